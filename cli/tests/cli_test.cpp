@@ -1,0 +1,156 @@
+// jumblore-cli run as a real process: its output bytes, its messages and its exit status.
+
+#include "temp_folder.h"
+
+#include "jumblore/generation_run.h"
+#include "jumblore/source_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs jumblore-cli with `args`, standard output going to `stdoutPath` when given.
+Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPath = {}) {
+    TempFolder folder;
+    const std::string outPath = stdoutPath.empty() ? (folder.path() / "out").string() : stdoutPath;
+    const std::string errPath = (folder.path() / "err").string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<char*> argv{const_cast<char*>(JUMBLORE_CLI)};
+        for (const auto& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::execv(JUMBLORE_CLI, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    Outcome outcome;
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (stdoutPath.empty())
+        outcome.out = Slurp(outPath);
+    outcome.err = Slurp(errPath);
+    return outcome;
+}
+
+const std::string Cat = "the cat sat on the mat";
+// The prose run on Cat with pattern 2, 60 characters and seed 1.
+const std::string CatPattern2 = "the cat the cat the mat the cat on the cat the cat \r\non the ca";
+
+std::string Lf(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.erase(at, 1);
+    return text;
+}
+
+TEST(JumbloreCli, WritesEachRunFollowedByALineBreak) {
+    TempFolder folder;
+    const std::string cat = folder.Write("cat.txt", Cat);
+    const std::string letters = folder.Write("letters.txt", std::string(3000, 'x') + "yz");
+
+    jumblore::GeneratorState state;
+    jumblore::OpenSource(state, cat);
+    const std::string defaultRun = jumblore::RunGeneration(state, {}).OutputText;
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string out;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"defaults", {cat}, Lf(defaultRun) + "\n", ""},
+        {"settings", {"--pattern", "2", "--chars", "60", "--seed", "1", cat}, Lf(CatPattern2) + "\n", ""},
+        {"crlf keeps the bytes",
+         {"--crlf", "--pattern=2", "--chars=60", "--seed=1", cat}, CatPattern2 + "\r\n", ""},
+        {"runs continue through the file",
+         {"--runs", "2", "--summary", "--chars", "20", "--pattern", "8", letters},
+         std::string(20, 'x') + "\n" + "xxxxxxxxyz xxxxxxxxy\n",
+         "Characters read, plus wraparound = 3000\nCharacters read, plus wraparound = 20\n"},
+        {"verse starts with a blank", {"--verse", "--pattern", "8", "--chars", "20", cat},
+         " the cat sat on the m\n", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunCli(c.args);
+        EXPECT_EQ(outcome.status, 0) << c.name << ": " << outcome.err;
+        EXPECT_EQ(outcome.out, c.out) << c.name;
+        EXPECT_EQ(outcome.err, c.err) << c.name;
+    }
+}
+
+TEST(JumbloreCli, BadUsageExitsWithStatus2) {
+    TempFolder folder;
+    const std::string cat = folder.Write("cat.txt", Cat);
+    const std::vector<std::vector<std::string>> cases = {
+        {"--pattern", "1", cat}, {"--pattern", "9", cat}, {"--chars", "19", cat},
+        {"--chars", "1001", cat}, {"--seed", "0", cat},   {"--seed", "1001", cat},
+        {"--runs", "0", cat},     {"--runs", "1001", cat}, {"--pattern", "four", cat},
+        {"--bogus", cat},         {},                      {cat, cat},
+    };
+    for (const auto& args : cases) {
+        const Outcome outcome = RunCli(args);
+        std::string shown;
+        for (const auto& arg : args)
+            shown += arg + " ";
+        EXPECT_EQ(outcome.status, 2) << shown;
+        EXPECT_EQ(outcome.out, "") << shown;
+        EXPECT_NE(outcome.err, "") << shown;
+    }
+}
+
+TEST(JumbloreCli, HelpExitsWithStatus0) {
+    const Outcome outcome = RunCli({"--help"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_NE(outcome.out.find("--pattern"), std::string::npos);
+}
+
+TEST(JumbloreCli, IoErrorsNameTheMessageAndTheFile) {
+    TempFolder folder;
+    const std::string missing = (folder.path() / "missing.txt").string();
+    struct Case {
+        std::string file;
+        std::string err;
+    };
+    const Case cases[] = {
+        {missing, "jumblore-cli: File not found: " + missing + "\n"},
+        {folder.path().string(), "jumblore-cli: Access denied: " + folder.path().string() + "\n"},
+        {"/proc/self/mem", "jumblore-cli: Unknown Run-Time error : 005: /proc/self/mem\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = RunCli({c.file});
+        EXPECT_EQ(outcome.status, 1) << c.file;
+        EXPECT_EQ(outcome.out, "") << c.file;
+        EXPECT_EQ(outcome.err, c.err) << c.file;
+    }
+}
+
+TEST(JumbloreCli, AFailedWriteIsAnError) {
+    TempFolder folder;
+    const Outcome outcome = RunCli({folder.Write("cat.txt", Cat)}, "/dev/full");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("cannot write"), std::string::npos) << outcome.err;
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace jumblore {
+
+// The one failure the generator knows: the sample file could not be opened or read.
+// The message is the fixed text for the cause, as the user sees it; code() is the
+// operating system's error number behind it (FileNotOpenCode when there is no stream).
+class IoError : public std::runtime_error {
+public:
+    static constexpr int FileNotOpenCode = 103;
+
+    IoError(std::string message, int code);
+
+    // The message for an errno as a read or an open reports it.
+    static IoError FromErrno(int errorNumber);
+    static IoError FileNotOpen();
+
+    int code() const noexcept { return code_; }
+
+private:
+    int code_ = 0;
+};
+
+namespace IoMessage {
+inline constexpr const char* FileNotFound = "File not found";
+inline constexpr const char* InvalidFilename = "Invalid filename";
+inline constexpr const char* TooManyOpenFiles = "Too many open files";
+inline constexpr const char* AccessDenied = "Access denied";
+inline constexpr const char* InvalidFileHandle = "Invalid file handle";
+// No cause on Linux produces this one; it stays so the set of messages is complete.
+inline constexpr const char* InvalidDrive = "Invalid drive specified";
+inline constexpr const char* FileNotOpen = "File not open";
+} // namespace IoMessage
+
+// "Unknown Run-Time error : 005" for code 5: at least three digits.
+std::string UnknownRunTimeErrorMessage(int code);
+
+} // namespace jumblore

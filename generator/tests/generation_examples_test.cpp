@@ -1,0 +1,189 @@
+// Whole runs on small samples whose text and output can be worked out by hand.
+
+#include "temp_folder.h"
+
+#include "jumblore/generation_run.h"
+#include "jumblore/source_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace jumblore {
+namespace {
+
+const std::string Cat = "the cat sat on the mat";
+const std::string CrLf = "\r\n";
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const auto& line : lines)
+        joined += line + CrLf;
+    return joined;
+}
+
+// Bytes without any blank, cycling through the alphabet, so that every slice of the
+// file can be told from every other.
+std::string Letters(std::size_t count, std::size_t from = 0) {
+    std::string bytes;
+    for (std::size_t i = from; i < from + count; ++i)
+        bytes += static_cast<char>('a' + i % 26);
+    return bytes;
+}
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string bytes;
+    for (int i = 0; i < times; ++i)
+        bytes += piece;
+    return bytes;
+}
+
+GenerationSettings Prose(std::int32_t pattern, std::int32_t target, std::int32_t seed) {
+    return {pattern, target, seed, false};
+}
+GenerationSettings Verse(std::int32_t pattern, std::int32_t target, std::int32_t seed) {
+    return {pattern, target, seed, true};
+}
+
+std::string Summary(int count) { return "Characters read, plus wraparound = " + std::to_string(count); }
+
+struct RunCase {
+    std::string name;
+    std::string sample;
+    GenerationSettings settings;
+    int priorRuns = 0; // runs made with the same settings before the one checked
+    std::optional<std::string> text; // TextBuffer positions 1 to TextLength
+    std::optional<std::string> output;
+    std::string summary;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << c.name; }
+
+class WorkedExample : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(WorkedExample, ReadsAndGeneratesExactBytes) {
+    const RunCase& c = GetParam();
+    TempFolder folder;
+    GeneratorState state;
+    OpenSource(state, folder.Write("sample.txt", c.sample));
+    for (int run = 0; run < c.priorRuns; ++run)
+        RunGeneration(state, c.settings);
+
+    const RunResult result = RunGeneration(state, c.settings);
+
+    EXPECT_EQ(result.ReadSummary, c.summary);
+    if (c.text) {
+        const std::string text(state.TextBuffer.begin() + 1,
+                               state.TextBuffer.begin() + 1 + state.TextLength);
+        EXPECT_EQ(text, *c.text);
+    }
+    if (c.output) {
+        EXPECT_EQ(result.OutputText, *c.output);
+    }
+    EXPECT_EQ(result.OutputText, state.OutputText);
+}
+
+const RunCase WorkedExamples[] = {
+    {"CatProsePattern2", Cat, Prose(2, 60, 1), 0, "the cat sat on the mat th",
+     "the cat the cat the mat the cat on the cat the cat " + CrLf + "on the ca", Summary(25)},
+    {"CatVersePattern4", Cat, Verse(4, 120, 1000), 0, "the cat sat on the mat the ",
+     " the mat the mat the cat sat on the mat the mat the " + CrLf +
+         "     mat the cat sat on the mat the mat the cat sat on " + CrLf +
+         "     the cat sat on the ",
+     Summary(27)},
+    {"VerseLineMarks", "a|b|c|d|a|b|c|e|", Verse(2, 70, 7), 0, "a|b|c|d|a|b|c|e| a|",
+     Lines({" a|b", "c",      "e", " a", "b", "c", "e", " a", "b", "c", "d",
+            "a",    "b",      "c", "e", " a", "b", "c", "d", "a", "b", "c",
+            "e",    " ",      "     a", "b", "c", "d", "a", "b", "c", "d", "a"}),
+     Summary(19)},
+    {"AbacRepeatsItselfSeed1000", "abac", Prose(2, 30, 1000), 0, "abac ab",
+     "abac abac abac abac abac abac ", Summary(7)},
+    {"AbacRepeatsItselfSeed1", "abac", Prose(2, 30, 1), 0, "abac ab",
+     "abac abac abac abac abac abac ", Summary(7)},
+    {"AbacRepeatsItselfSeed517", "abac", Prose(2, 30, 517), 0, "abac ab",
+     "abac abac abac abac abac abac ", Summary(7)},
+    {"AbabTossPassesTheBlank", "abab", Prose(2, 20, 1000), 0, "abab ab",
+     "ababab abab ababab a", Summary(7)},
+    // The only occurrence of the first pattern that counts is at position 1, so the
+    // twelve chosen characters copy the text.
+    {"ShortestRunLongestPattern", Cat, Prose(8, 20, 1000), 0, "the cat sat on the mat the cat ",
+     "the cat sat on the m", Summary(31)},
+    {"RunAtEndOfStream", Cat, Prose(4, 60, 1000), 1, "     ",
+     std::string(50, ' ') + CrLf + std::string(10, ' '), Summary(5)},
+    {"EndOfStreamVerse", Cat, Verse(2, 60, 3), 1, "   ",
+     std::string(51, ' ') + CrLf + "     " + std::string(10, ' '), Summary(3)},
+
+    {"EmptyFile", "", Prose(4, 20, 1000), 0, "     ", std::nullopt, Summary(5)},
+    {"BlanksMerge", "the  cat\r\nsat\r\n", Prose(4, 20, 1000), 0, "the cat sat the ",
+     std::nullopt, Summary(16)},
+    {"TabsMergeToo", "\t\tthe\t \r\ncat", Prose(2, 20, 1000), 0, " the cat  t", std::nullopt,
+     Summary(11)},
+    {"ShortTextRepeats", "ab", Prose(8, 20, 1000), 0, "ab ab ab ab", std::nullopt,
+     Summary(11)},
+    {"BlanksMeetAtTheJoin", " abc ", Prose(3, 20, 1000), 0, " abc  ab", std::nullopt,
+     Summary(8)},
+    {"CtrlZEndsTheText", "abc\x1a" "def", Prose(2, 20, 1000), 0, "abc ab", std::nullopt,
+     Summary(6)},
+    {"NothingAfterCtrlZEver", "abc\x1a" "def", Prose(2, 20, 1000), 2, "   ", std::nullopt,
+     Summary(3)},
+    {"FirstPortionStopsAtReadLimit", Letters(5000), Prose(4, 20, 1000), 0,
+     Letters(2991) + " " + Letters(4), std::nullopt, Summary(2996)},
+    {"SecondPortionStartsAtNextByte", Letters(5000), Prose(4, 20, 1000), 1,
+     Letters(5000 - 2991, 2991) + " " + Letters(4, 2991), std::nullopt, Summary(2014)},
+    {"PortionsCrossReadBlocks", Letters(10000), Prose(3, 20, 1000), 2,
+     Letters(2991, 2 * 2991) + " " + Letters(3, 2 * 2991), std::nullopt, Summary(2995)},
+    {"LastStoredBlankNeedsNoClosingBlank", Repeat("ab ", 997), Prose(5, 20, 1000), 0,
+     Repeat("ab ", 997) + "ab ab", std::nullopt, Summary(2996)},
+    // The blanks after the last stored one are left in the stream, not dropped.
+    {"BlanksBeyondReadLimitStayForNextRun", Repeat("ab ", 997) + "   xyz", Prose(2, 20, 1000), 1,
+     " xyz  x", std::nullopt, Summary(7)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::ValuesIn(WorkedExamples),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GenerationRun, ProseEndsEachLineAtTheFirstBlankOnceTheCountReaches50) {
+    TempFolder folder;
+    GeneratorState state;
+    OpenSource(state, folder.Write("cat.txt", Cat));
+
+    const RunResult result = RunGeneration(state, GenerationSettings{});
+
+    EXPECT_EQ(result.ReadSummary, Summary(27));
+    std::string counted; // the output without its line breaks
+    std::size_t lineStart = 0;
+    std::size_t due = BreakInterval;
+    for (std::size_t end; (end = result.OutputText.find(CrLf, lineStart)) != std::string::npos;
+         lineStart = end + 2, due += BreakInterval) {
+        counted += result.OutputText.substr(lineStart, end - lineStart);
+        ASSERT_GE(counted.size(), due);
+        EXPECT_EQ(counted.back(), ' ');
+        EXPECT_EQ(counted.find(' ', due - 1), counted.size() - 1) << counted;
+    }
+    counted += result.OutputText.substr(lineStart);
+    EXPECT_GE(due, 300u) << "a line break was skipped";
+    EXPECT_EQ(counted.size(), 300u);
+    EXPECT_EQ(counted.substr(0, 4), "the ");
+}
+
+TEST(GenerationRun, SameSettingsOnAFreshOpenGiveTheSameOutput) {
+    TempFolder folder;
+    const std::string path = folder.Write("long.txt", Repeat("the cat sat on the mat and the dog ", 100));
+    GeneratorState state;
+    const GenerationSettings settings = Verse(3, 1000, 42);
+
+    OpenSource(state, path);
+    const RunResult first = RunGeneration(state, settings);
+    const RunResult continued = RunGeneration(state, settings);
+    OpenSource(state, path);
+    const RunResult again = RunGeneration(state, settings);
+
+    EXPECT_EQ(again.OutputText, first.OutputText);
+    EXPECT_EQ(again.ReadSummary, first.ReadSummary);
+    EXPECT_NE(continued.ReadSummary, first.ReadSummary);
+}
+
+} // namespace
+} // namespace jumblore

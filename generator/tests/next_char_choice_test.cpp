@@ -1,0 +1,145 @@
+// The choice of each next character, on hand-built texts and counts.
+
+#include "jumblore/next_char_choice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace jumblore {
+namespace {
+
+// Puts `text` at positions 1 onwards as a read would have left it.
+void SetText(GeneratorState& state, const std::string& text, std::int32_t patternSize) {
+    state.TextBuffer.fill(0);
+    for (std::size_t k = 0; k < text.size(); ++k)
+        state.TextBuffer[k + 1] = static_cast<std::uint8_t>(text[k]);
+    state.TextLength = static_cast<std::int32_t>(text.size());
+    state.PatternSize = patternSize;
+    for (std::int32_t k = 1; k <= patternSize; ++k)
+        state.Pattern[k] = state.TextBuffer[k];
+    ClearFollowerCounts(state);
+    BuildOccurrenceChains(state);
+}
+
+struct SequenceCase {
+    std::int32_t seed;
+    std::vector<std::int32_t> states;
+};
+
+TEST(NextRandomFraction, StateSequencesFromKnownSeeds) {
+    const SequenceCase cases[] = {
+        {1000, {1000, 741, 784, 99, 53, 645}},
+        {1, {1, 42, 304, 354}},
+        {1008, {1008, 989}},
+    };
+    for (const auto& c : cases) {
+        GeneratorState state;
+        state.RandomState = c.seed;
+        for (std::size_t i = 0; i < c.states.size(); ++i) {
+            ASSERT_EQ(state.RandomState, c.states[i]) << "seed " << c.seed << " step " << i;
+            EXPECT_DOUBLE_EQ(NextRandomFraction(state), c.states[i] / 1009.0);
+        }
+    }
+}
+
+TEST(NextRandomFraction, StaysBelowOneForEveryState) {
+    GeneratorState state;
+    for (std::int32_t s = 0; s < RandomModulus; ++s) {
+        state.RandomState = s;
+        const double r = NextRandomFraction(state);
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        ASSERT_GE(state.RandomState, 0);
+        ASSERT_LT(state.RandomState, RandomModulus);
+    }
+}
+
+struct TossCase {
+    const char* name;
+    std::vector<std::pair<std::uint8_t, std::int32_t>> counts;
+    std::int32_t randomState;
+    std::uint8_t expected;
+};
+
+TEST(ChooseNextChar, FirstCodeWhoseRunningSumReachesTheToss) {
+    const TossCase cases[] = {
+        // 1000/1009 of 4 truncates to 3: the toss is 4, past the blank's 3.
+        {"seed 1000 over blank 3 and s 1", {{' ', 3}, {'s', 1}}, 1000, 's'},
+        {"toss 1 takes the blank", {{' ', 2}, {'a', 1}}, 0, ' '},
+        {"toss 2 still the blank", {{' ', 2}, {'a', 1}}, 337, ' '},
+        {"toss 3 takes a", {{' ', 2}, {'a', 1}}, 1008, 'a'},
+        {"order is by code, not by count", {{'z', 5}, {'b', 1}}, 0, 'b'},
+        {"bytes above the bar have entries", {{'|', 1}, {'~', 1}, {0xE9, 1}}, 1008, 0xE9},
+        {"the top code is reachable", {{0xFF, 7}}, 500, 0xFF},
+    };
+    for (const auto& c : cases) {
+        GeneratorState state;
+        for (const auto& [code, count] : c.counts)
+            state.FollowerCount[code] = count;
+        state.RandomState = c.randomState;
+        EXPECT_EQ(ChooseNextChar(state), c.expected) << c.name;
+        EXPECT_EQ(state.NextChar, c.expected) << c.name;
+    }
+}
+
+TEST(ChooseNextChar, DrawsOnceEvenWithASingleFollower) {
+    GeneratorState state;
+    state.FollowerCount['x'] = 1;
+    state.RandomState = 1000;
+    EXPECT_EQ(ChooseNextChar(state), 'x');
+    EXPECT_EQ(state.RandomState, 741);
+}
+
+TEST(CountFollowers, SkipsAnOccurrenceWhoseFollowerLiesPastTheText) {
+    GeneratorState state;
+    SetText(state, "abab ab", 2);
+
+    CountFollowers(state);
+
+    // 'ab' at 1 and 3 is counted; at 6 it would need position 8.
+    EXPECT_EQ(state.FollowerCount['a'], 1);
+    EXPECT_EQ(state.FollowerCount[' '], 1);
+    EXPECT_EQ(state.FollowerCount['b'], 0);
+}
+
+TEST(CountFollowers, BlanksOnlyMatchEverywhereWithTheBlankAsFollower) {
+    GeneratorState state;
+    SetText(state, std::string(5, ' '), 4);
+
+    CountFollowers(state);
+
+    EXPECT_EQ(state.FollowerCount[' '], 1);
+    SetText(state, std::string(9, ' '), 2);
+    CountFollowers(state);
+    EXPECT_EQ(state.FollowerCount[' '], 7);
+}
+
+TEST(BuildOccurrenceChains, VisitsEachCodesPositionsInAscendingOrder) {
+    GeneratorState state;
+    SetText(state, "abcab cba ab", 2);
+
+    std::vector<std::int32_t> positionsOfA;
+    for (std::int32_t j = state.ChainHead['a']; j <= state.TextLength; j = state.ChainNext[j])
+        positionsOfA.push_back(j);
+
+    EXPECT_EQ(positionsOfA, (std::vector<std::int32_t>{1, 4, 9, 11}));
+    EXPECT_EQ(state.ChainHead['z'], state.TextLength + 1);
+    EXPECT_EQ(state.ChainNext[11], state.TextLength + 1);
+}
+
+TEST(ShiftPattern, MovesOnByOneAndClearsTheCounts) {
+    GeneratorState state;
+    SetText(state, "abcd abc", 3);
+    state.FollowerCount['d'] = 2;
+
+    ShiftPattern(state, 'x');
+
+    EXPECT_EQ(std::string(state.Pattern.begin() + 1, state.Pattern.begin() + 4), "bcx");
+    EXPECT_EQ(state.FollowerCount['d'], 0);
+}
+
+} // namespace
+} // namespace jumblore
