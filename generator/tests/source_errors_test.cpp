@@ -18,6 +18,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace jumblore {
 namespace {
@@ -169,9 +170,28 @@ TEST(OpenSource, NoFreeHandleIsTooManyOpenFiles) {
         const rlimit few{16, 16};
         if (::setrlimit(RLIMIT_NOFILE, &few) != 0)
             return CannotSetUp;
-        while (::open("/dev/null", O_RDONLY) >= 0) {
+        std::vector<int> taken;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;)
+            taken.push_back(fd);
+        if (errno != EMFILE)
+            return CannotSetUp;
+        std::exception_ptr failure;
+        GeneratorState state;
+        try {
+            OpenSource(state, path);
+        } catch (...) {
+            failure = std::current_exception();
         }
-        return errno == EMFILE ? OpenInChild(path, "Too many open files") : CannotSetUp;
+        // The sanitizers need a free handle of their own to look at the error.
+        for (const int fd : taken)
+            ::close(fd);
+        if (!failure)
+            return Opened;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const IoError& error) {
+            return std::string(error.what()) == "Too many open files" ? Refused : OtherMessage;
+        }
     });
     EXPECT_EQ(status, Refused);
 }
