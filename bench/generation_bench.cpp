@@ -5,9 +5,8 @@
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
 
-#include <benchmark/benchmark.h>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,8 +26,12 @@ void* operator new(std::size_t size) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -68,15 +71,20 @@ void RunOnSample(benchmark::State& bench, const std::string& path, bool verse) {
     }
     // The first run reserves the output text once; after that a run allocates only
     // the two strings it hands back, whatever the number of characters produced.
-    bench.counters["allocs_per_run"] =
-        benchmark::Counter(static_cast<double>(allocationsInRuns),
-                           benchmark::Counter::kAvgIterations);
+    bench.counters["allocs_per_run"] = benchmark::Counter(static_cast<double>(allocationsInRuns),
+                                                          benchmark::Counter::kAvgIterations);
     bench.counters["output_bytes"] = static_cast<double>(outputBytes);
 }
 
-void EnglishProse(benchmark::State& bench) { RunOnSample(bench, EnglishSample, false); }
-void EnglishVerse(benchmark::State& bench) { RunOnSample(bench, EnglishSample, true); }
-void IdenticalLetters(benchmark::State& bench) { RunOnSample(bench, WorstCaseSample(), false); }
+void EnglishProse(benchmark::State& bench) {
+    RunOnSample(bench, EnglishSample, false);
+}
+void EnglishVerse(benchmark::State& bench) {
+    RunOnSample(bench, EnglishSample, true);
+}
+void IdenticalLetters(benchmark::State& bench) {
+    RunOnSample(bench, WorstCaseSample(), false);
+}
 
 } // namespace
 

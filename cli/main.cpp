@@ -6,7 +6,6 @@
 #include "jumblore/source_reader.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -1,14 +1,12 @@
 // jumblore-cli run as a real process: its output bytes, its messages and its exit status.
 
-#include "temp_folder.h"
-
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
-
-#include <gtest/gtest.h>
+#include "temp_folder.h"
 
 #include <fcntl.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,15 +80,22 @@ TEST(JumbloreCli, WritesEachRunFollowedByALineBreak) {
     };
     const Case cases[] = {
         {"defaults", {cat}, Lf(defaultRun) + "\n", ""},
-        {"settings", {"--pattern", "2", "--chars", "60", "--seed", "1", cat}, Lf(CatPattern2) + "\n", ""},
+        {"settings",
+         {"--pattern", "2", "--chars", "60", "--seed", "1", cat},
+         Lf(CatPattern2) + "\n",
+         ""},
         {"crlf keeps the bytes",
-         {"--crlf", "--pattern=2", "--chars=60", "--seed=1", cat}, CatPattern2 + "\r\n", ""},
+         {"--crlf", "--pattern=2", "--chars=60", "--seed=1", cat},
+         CatPattern2 + "\r\n",
+         ""},
         {"runs continue through the file",
          {"--runs", "2", "--summary", "--chars", "20", "--pattern", "8", letters},
          std::string(20, 'x') + "\n" + "xxxxxxxxyz xxxxxxxxy\n",
          "Characters read, plus wraparound = 3000\nCharacters read, plus wraparound = 20\n"},
-        {"verse starts with a blank", {"--verse", "--pattern", "8", "--chars", "20", cat},
-         " the cat sat on the m\n", ""},
+        {"verse starts with a blank",
+         {"--verse", "--pattern", "8", "--chars", "20", cat},
+         " the cat sat on the m\n",
+         ""},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunCli(c.args);
@@ -104,10 +109,18 @@ TEST(JumbloreCli, BadUsageExitsWithStatus2) {
     TempFolder folder;
     const std::string cat = folder.Write("cat.txt", Cat);
     const std::vector<std::vector<std::string>> cases = {
-        {"--pattern", "1", cat}, {"--pattern", "9", cat}, {"--chars", "19", cat},
-        {"--chars", "1001", cat}, {"--seed", "0", cat},   {"--seed", "1001", cat},
-        {"--runs", "0", cat},     {"--runs", "1001", cat}, {"--pattern", "four", cat},
-        {"--bogus", cat},         {},                      {cat, cat},
+        {"--pattern", "1", cat},
+        {"--pattern", "9", cat},
+        {"--chars", "19", cat},
+        {"--chars", "1001", cat},
+        {"--seed", "0", cat},
+        {"--seed", "1001", cat},
+        {"--runs", "0", cat},
+        {"--runs", "1001", cat},
+        {"--pattern", "four", cat},
+        {"--bogus", cat},
+        {},
+        {cat, cat},
     };
     for (const auto& args : cases) {
         const Outcome outcome = RunCli(args);

@@ -31,7 +31,9 @@ IoError IoError::FromErrno(int errorNumber) {
     }
 }
 
-IoError IoError::FileNotOpen() { return {IoMessage::FileNotOpen, FileNotOpenCode}; }
+IoError IoError::FileNotOpen() {
+    return {IoMessage::FileNotOpen, FileNotOpenCode};
+}
 
 std::string UnknownRunTimeErrorMessage(int code) {
     char text[48];

@@ -4,7 +4,9 @@
 
 namespace jumblore {
 
-void ClearFollowerCounts(GeneratorState& state) noexcept { state.FollowerCount.Fill(0); }
+void ClearFollowerCounts(GeneratorState& state) noexcept {
+    state.FollowerCount.Fill(0);
+}
 
 void BuildOccurrenceChains(GeneratorState& state) noexcept {
     const std::int32_t pastEnd = state.TextLength + 1;
@@ -32,9 +34,8 @@ void CountFollowers(GeneratorState& state) noexcept {
 
 double NextRandomFraction(GeneratorState& state) noexcept {
     const double r = state.RandomState / static_cast<double>(RandomModulus);
-    state.RandomState =
-        static_cast<std::int32_t>((static_cast<std::int64_t>(state.RandomState) * 31 + 11) %
-                                  RandomModulus);
+    state.RandomState = static_cast<std::int32_t>(
+        (static_cast<std::int64_t>(state.RandomState) * 31 + 11) % RandomModulus);
     return r;
 }
 

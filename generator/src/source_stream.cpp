@@ -41,7 +41,9 @@ IoError OpenFailure(const std::string& path, int errorNumber) {
 
 } // namespace
 
-SourceStream::~SourceStream() { Close(); }
+SourceStream::~SourceStream() {
+    Close();
+}
 
 void SourceStream::Open(const std::string& path) {
     Close();

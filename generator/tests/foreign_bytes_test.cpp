@@ -1,10 +1,9 @@
 // Bytes beyond plain ASCII text: control bytes merge into blanks, every other byte is
 // kept, so UTF-8 samples give whole characters.
 
-#include "temp_folder.h"
-
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +16,9 @@ std::string TextOf(const GeneratorState& state) {
 
 TEST(BlankControlChar, EveryControlByteIsABlankAndNothingElseIs) {
     const std::pair<std::uint8_t, std::uint8_t> cases[] = {
-        {0, ' '},     {8, ' '},     {9, ' '},     {10, ' '},    {11, ' '},    {13, ' '},
-        {27, ' '},    {31, ' '},    {127, ' '},   {' ', ' '},   {'!', '!'},   {'|', '|'},
-        {'}', '}'},   {'~', '~'},   {0x80, 0x80}, {0xC3, 0xC3}, {0xFF, 0xFF},
+        {0, ' '},   {8, ' '},   {9, ' '},     {10, ' '},    {11, ' '},    {13, ' '},
+        {27, ' '},  {31, ' '},  {127, ' '},   {' ', ' '},   {'!', '!'},   {'|', '|'},
+        {'}', '}'}, {'~', '~'}, {0x80, 0x80}, {0xC3, 0xC3}, {0xFF, 0xFF},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(BlankControlChar(in), out) << int(in);
@@ -28,7 +27,9 @@ TEST(BlankControlChar, EveryControlByteIsABlankAndNothingElseIs) {
 TEST(ReadSourceText, StrayControlBytesMergeWithNeighbouringBlanks) {
     TempFolder folder;
     GeneratorState state;
-    OpenSource(state, folder.Write("controls.txt", std::string("a\x01\x02 \x0c" "b\x7f\x1b}~", 10)));
+    OpenSource(state, folder.Write("controls.txt", std::string("a\x01\x02 \x0c"
+                                                               "b\x7f\x1b}~",
+                                                               10)));
 
     RunGeneration(state, {2, 20, 1000, false});
 
@@ -40,8 +41,11 @@ bool IsUtf8ButPerhapsItsLastCharacter(const std::string& bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                                 : (lead >> 3) == 30 ? 4 : 0;
+        const std::size_t length = lead < 0x80         ? 1
+                                   : (lead >> 5) == 6  ? 2
+                                   : (lead >> 4) == 14 ? 3
+                                   : (lead >> 3) == 30 ? 4
+                                                       : 0;
         if (length == 0)
             return false;
         for (std::size_t k = 1; k < length; ++k) {

@@ -1,12 +1,10 @@
 // Whole runs on small samples whose text and output can be worked out by hand.
 
-#include "temp_folder.h"
-
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,19 +45,23 @@ GenerationSettings Verse(std::int32_t pattern, std::int32_t target, std::int32_t
     return {pattern, target, seed, true};
 }
 
-std::string Summary(int count) { return "Characters read, plus wraparound = " + std::to_string(count); }
+std::string Summary(int count) {
+    return "Characters read, plus wraparound = " + std::to_string(count);
+}
 
 struct RunCase {
     std::string name;
     std::string sample;
     GenerationSettings settings;
-    int priorRuns = 0; // runs made with the same settings before the one checked
+    int priorRuns = 0;               // runs made with the same settings before the one checked
     std::optional<std::string> text; // TextBuffer positions 1 to TextLength
     std::optional<std::string> output;
     std::string summary;
 };
 
-std::ostream& operator<<(std::ostream& out, const RunCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const RunCase& c) {
+    return out << c.name;
+}
 
 class WorkedExample : public ::testing::TestWithParam<RunCase> {};
 
@@ -94,9 +96,9 @@ const RunCase WorkedExamples[] = {
          "     the cat sat on the ",
      Summary(27)},
     {"VerseLineMarks", "a|b|c|d|a|b|c|e|", Verse(2, 70, 7), 0, "a|b|c|d|a|b|c|e| a|",
-     Lines({" a|b", "c",      "e", " a", "b", "c", "e", " a", "b", "c", "d",
-            "a",    "b",      "c", "e", " a", "b", "c", "d", "a", "b", "c",
-            "e",    " ",      "     a", "b", "c", "d", "a", "b", "c", "d", "a"}),
+     Lines({" a|b", "c", "e",      " a", "b",  "c", "e", " a", "b", "c", "d",
+            "a",    "b", "c",      "e",  " a", "b", "c", "d",  "a", "b", "c",
+            "e",    " ", "     a", "b",  "c",  "d", "a", "b",  "c", "d", "a"}),
      Summary(19)},
     {"AbacRepeatsItselfSeed1000", "abac", Prose(2, 30, 1000), 0, "abac ab",
      "abac abac abac abac abac abac ", Summary(7)},
@@ -104,8 +106,8 @@ const RunCase WorkedExamples[] = {
      "abac abac abac abac abac abac ", Summary(7)},
     {"AbacRepeatsItselfSeed517", "abac", Prose(2, 30, 517), 0, "abac ab",
      "abac abac abac abac abac abac ", Summary(7)},
-    {"AbabTossPassesTheBlank", "abab", Prose(2, 20, 1000), 0, "abab ab",
-     "ababab abab ababab a", Summary(7)},
+    {"AbabTossPassesTheBlank", "abab", Prose(2, 20, 1000), 0, "abab ab", "ababab abab ababab a",
+     Summary(7)},
     // The only occurrence of the first pattern that counts is at position 1, so the
     // twelve chosen characters copy the text.
     {"ShortestRunLongestPattern", Cat, Prose(8, 20, 1000), 0, "the cat sat on the mat the cat ",
@@ -116,18 +118,20 @@ const RunCase WorkedExamples[] = {
      std::string(51, ' ') + CrLf + "     " + std::string(10, ' '), Summary(3)},
 
     {"EmptyFile", "", Prose(4, 20, 1000), 0, "     ", std::nullopt, Summary(5)},
-    {"BlanksMerge", "the  cat\r\nsat\r\n", Prose(4, 20, 1000), 0, "the cat sat the ",
-     std::nullopt, Summary(16)},
+    {"BlanksMerge", "the  cat\r\nsat\r\n", Prose(4, 20, 1000), 0, "the cat sat the ", std::nullopt,
+     Summary(16)},
     {"TabsMergeToo", "\t\tthe\t \r\ncat", Prose(2, 20, 1000), 0, " the cat  t", std::nullopt,
      Summary(11)},
-    {"ShortTextRepeats", "ab", Prose(8, 20, 1000), 0, "ab ab ab ab", std::nullopt,
-     Summary(11)},
-    {"BlanksMeetAtTheJoin", " abc ", Prose(3, 20, 1000), 0, " abc  ab", std::nullopt,
-     Summary(8)},
-    {"CtrlZEndsTheText", "abc\x1a" "def", Prose(2, 20, 1000), 0, "abc ab", std::nullopt,
-     Summary(6)},
-    {"NothingAfterCtrlZEver", "abc\x1a" "def", Prose(2, 20, 1000), 2, "   ", std::nullopt,
-     Summary(3)},
+    {"ShortTextRepeats", "ab", Prose(8, 20, 1000), 0, "ab ab ab ab", std::nullopt, Summary(11)},
+    {"BlanksMeetAtTheJoin", " abc ", Prose(3, 20, 1000), 0, " abc  ab", std::nullopt, Summary(8)},
+    {"CtrlZEndsTheText",
+     "abc\x1a"
+     "def",
+     Prose(2, 20, 1000), 0, "abc ab", std::nullopt, Summary(6)},
+    {"NothingAfterCtrlZEver",
+     "abc\x1a"
+     "def",
+     Prose(2, 20, 1000), 2, "   ", std::nullopt, Summary(3)},
     {"FirstPortionStopsAtReadLimit", Letters(5000), Prose(4, 20, 1000), 0,
      Letters(2991) + " " + Letters(4), std::nullopt, Summary(2996)},
     {"SecondPortionStartsAtNextByte", Letters(5000), Prose(4, 20, 1000), 1,
@@ -170,7 +174,8 @@ TEST(GenerationRun, ProseEndsEachLineAtTheFirstBlankOnceTheCountReaches50) {
 
 TEST(GenerationRun, SameSettingsOnAFreshOpenGiveTheSameOutput) {
     TempFolder folder;
-    const std::string path = folder.Write("long.txt", Repeat("the cat sat on the mat and the dog ", 100));
+    const std::string path =
+        folder.Write("long.txt", Repeat("the cat sat on the mat and the dog ", 100));
     GeneratorState state;
     const GenerationSettings settings = Verse(3, 1000, 42);
 

@@ -3,7 +3,6 @@
 #include "jumblore/next_char_choice.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>

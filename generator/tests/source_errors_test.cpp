@@ -1,17 +1,15 @@
 // Opening and reading failures, each caused for real, and the message each gives.
 
-#include "temp_folder.h"
-
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
-
-#include <gtest/gtest.h>
+#include "temp_folder.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -44,9 +42,9 @@ struct OpenCase {
 TEST(OpenSource, MessageFollowsTheCause) {
     const OpenCase cases[] = {
         {"missing file in an existing folder",
-         [](const TempFolder& f) { return (f.path() / "absent.txt").string(); },
-         "File not found"},
-        {"dangling link", [](const TempFolder& f) {
+         [](const TempFolder& f) { return (f.path() / "absent.txt").string(); }, "File not found"},
+        {"dangling link",
+         [](const TempFolder& f) {
              fs::create_symlink(f.path() / "gone", f.path() / "link");
              return (f.path() / "link").string();
          },
@@ -61,21 +59,24 @@ TEST(OpenSource, MessageFollowsTheCause) {
         {"name too long",
          [](const TempFolder& f) { return (f.path() / std::string(300, 'n')).string(); },
          "Invalid filename"},
-        {"links in a loop", [](const TempFolder& f) {
+        {"links in a loop",
+         [](const TempFolder& f) {
              fs::create_symlink(f.path() / "b", f.path() / "a");
              fs::create_symlink(f.path() / "a", f.path() / "b");
              return (f.path() / "a").string();
          },
          "Invalid filename"},
         {"a folder", [](const TempFolder& f) { return f.path().string(); }, "Access denied"},
-        {"a FIFO without a writer", [](const TempFolder& f) {
+        {"a FIFO without a writer",
+         [](const TempFolder& f) {
              const auto path = (f.path() / "fifo").string();
              EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
              return path;
          },
          "Access denied"},
         {"a device", [](const TempFolder&) { return std::string("/dev/null"); }, "Access denied"},
-        {"a socket", [](const TempFolder& f) {
+        {"a socket",
+         [](const TempFolder& f) {
              const auto path = (f.path() / "sock").string();
              const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
              sockaddr_un address{};
@@ -147,8 +148,8 @@ int OpenInChild(const std::string& path, const char* expected) {
 
 TEST(OpenSource, AFileTheUserMayNotReadIsAccessDenied) {
     TempFolder folder;
-    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_exec |
-                                       fs::perms::group_exec);
+    fs::permissions(folder.path(),
+                    fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
     const std::string path = folder.Write("private.txt", "secret");
     fs::permissions(path, fs::perms::none);
 
