@@ -1,0 +1,20 @@
+#include "help_text.h"
+
+const char* const HelpText =
+    "         Jumblore\r\n"
+    "         --------\r\n"
+    "   The Dissociated Press\r\n"
+    "      parody generator\r\n"
+    "\r\n"
+    "This program takes in a source text file and scrambles it.\r\n"
+    "The process for doing this produces similar results to a Markov chain algorithm, "
+    "although it works differently.\r\n"
+    "The algorithm starts by printing any N consecutive words (or letters) in the text. Then "
+    "at every step it searches for any random occurrence in the original text of the last N "
+    "words (or letters) already printed and then prints the next word or letter.\r\n"
+    "\r\n"
+    "Notes for use:\r\n"
+    "Pattern length\r\n"
+    "2 - Produces gibberish\r\n"
+    "4 - is understandable\r\n"
+    "8 - is most like the input text";

@@ -1,0 +1,36 @@
+// Jumblore Generator: the window program. It takes no command line.
+
+#include "error_reporter.h"
+#include "main_form.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt's own message for a missing display is an abort with a plugin list; say plainly
+// what is wrong instead.
+bool HasDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0')
+        return true;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+} // namespace
+
+int main(int, char** argv) {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "jumblore: no display to show the window on (neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set). Start it from a desktop session.\n");
+        return 1;
+    }
+    // Only the program's name is passed on, so that not even Qt's own options apply.
+    static int argumentCount = 1;
+    ReportingApplication application(argumentCount, argv);
+    TJumbloreGenerator form;
+    form.show();
+    return application.exec();
+}

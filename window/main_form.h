@@ -1,0 +1,35 @@
+#pragma once
+
+#include "jumblore/generator_state.h"
+#include "open_file_dialog.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace Ui {
+class TJumbloreGenerator;
+}
+
+// The program's one window: Load picks the sample, Generate writes a parody of it.
+// The handlers catch nothing; an error they raise is shown by the error reporter.
+class TJumbloreGenerator : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TJumbloreGenerator(QWidget* parent = nullptr);
+    ~TJumbloreGenerator() override;
+
+    // Opens `path` as the sample: the Load command once a file has been chosen.
+    void LoadSource(const QString& path);
+
+public slots:
+    void btnLoadClick();
+    void btnGenerateClick();
+
+private:
+    void FormCreate();
+
+    std::unique_ptr<Ui::TJumbloreGenerator> ui_;
+    OpenFileDialog OpenDialog1;
+    jumblore::GeneratorState generator_;
+};

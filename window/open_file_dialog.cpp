@@ -1,0 +1,53 @@
+#include "open_file_dialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+QString ShowFileDialog(QWidget* parent, const OpenDialogRequest& request) {
+    QFileDialog dialog(parent, request.title, request.directory);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters(request.nameFilters);
+    if (!request.selectedFile.isEmpty())
+        dialog.selectFile(request.selectedFile);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+OpenFileDialog::Chooser& CurrentChooser() {
+    static OpenFileDialog::Chooser chooser = ShowFileDialog;
+    return chooser;
+}
+
+} // namespace
+
+OpenDialogRequest OpenFileDialog::NextRequest() const {
+    OpenDialogRequest request;
+    request.title = QStringLiteral("Open existing file");
+    // "*" rather than "*.*", so that names without a dot are listed too.
+    request.nameFilters = {QStringLiteral("All files (*)")};
+    if (!lastFile_.isEmpty()) {
+        request.directory = QFileInfo(lastFile_).absolutePath();
+        request.selectedFile = lastFile_;
+    }
+    return request;
+}
+
+QString OpenFileDialog::Execute(QWidget* parent) {
+    const QString chosen = CurrentChooser()(parent, NextRequest());
+    if (!chosen.isEmpty())
+        lastFile_ = chosen;
+    return chosen;
+}
+
+void OpenFileDialog::ReplaceChooser(Chooser chooser) {
+    CurrentChooser() = std::move(chooser);
+}
+
+void OpenFileDialog::RestoreChooser() {
+    CurrentChooser() = ShowFileDialog;
+}

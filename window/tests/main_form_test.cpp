@@ -1,0 +1,459 @@
+#include "jumblore/generator_state.h"
+#include "main_form.h"
+#include "simple_text_status_bar.h"
+#include "window_test_support.h"
+
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using jumblore::GenerationSettings;
+
+namespace {
+
+const QByteArray Cat = "the cat sat on the mat";
+
+struct DialogSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+};
+
+DialogSeen Describe(QMessageBox* box) {
+    DialogSeen seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.buttons = box->standardButtons();
+    seen.defaultButton = box->standardButton(box->defaultButton());
+    seen.escapeButton = box->standardButton(box->escapeButton());
+    return seen;
+}
+
+QString DialogTextFor(const QString& sentence) {
+    return sentence +
+           "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        QVERIFY(folder_.isValid());
+        catPath_ = WriteSample("cat.txt", Cat);
+        form_ = std::make_unique<TJumbloreGenerator>();
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        OpenFileDialog::RestoreChooser();
+        requests_.clear();
+    }
+
+    void startsWithHelpTextAndGenerateDisabled() {
+        QCOMPARE(form_->objectName(), QStringLiteral("JumbloreGenerator"));
+        QCOMPARE(form_->metaObject()->className(), "TJumbloreGenerator");
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Jumblore Generator"));
+        QCOMPARE(form_->size(), QSize(685, 456));
+        QVERIFY(!Generate()->isEnabled());
+        QVERIFY(Load()->isEnabled());
+        QCOMPARE(Status()->simpleText(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), Memo());
+
+        const QString help = Memo()->toPlainText();
+        QCOMPARE(help.count(QLatin1Char('\n')), 13);
+        QCOMPARE(help.size(), 627 - 13);
+        QVERIFY(
+            help.startsWith("         Jumblore\n         --------\n   The Dissociated Press\n"));
+        QVERIFY(help.endsWith("\n\nNotes for use:\nPattern length\n2 - Produces gibberish\n"
+                              "4 - is understandable\n8 - is most like the input text"));
+
+        QCOMPARE(Spin("PatternLength")->value(), 4);
+        QCOMPARE(Spin("CharacterLength")->value(), 300);
+        QCOMPARE(Spin("SeedValue")->value(), 1000);
+        QVERIFY(Radio("RadioProse")->isChecked());
+        QVERIFY(!Radio("RadioVerse")->isChecked());
+        QCOMPARE(Memo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(!Memo()->isReadOnly());
+    }
+
+    void controlsStandWhereTheFormPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("OutputMemo") << "OutputMemo" << QRect(7, 56, 457, 368) << "" << 0 << 0;
+        QTest::newRow("btnLoad") << "btnLoad" << QRect(8, 8, 75, 25) << "Load file" << 0 << 0;
+        QTest::newRow("btnGenerate")
+            << "btnGenerate" << QRect(312, 8, 96, 25) << "Generate text" << 0 << 0;
+        QTest::newRow("PatternLength") << "PatternLength" << QRect(480, 80, 40, 23) << "" << 2 << 8;
+        QTest::newRow("CharacterLength")
+            << "CharacterLength" << QRect(480, 152, 58, 23) << "" << 20 << 1000;
+        QTest::newRow("SeedValue") << "SeedValue" << QRect(480, 224, 58, 23) << "" << 1 << 1000;
+        QTest::newRow("RadioGroup1")
+            << "RadioGroup1" << QRect(487, 280, 185, 105) << "Text style" << 0 << 0;
+        QTest::newRow("lblPattern")
+            << "lblPattern" << QRect(480, 56, 133, 15) << "Maximum Pattern length" << 0 << 0;
+        QTest::newRow("lblOutput") << "lblOutput" << QRect(480, 128, 170, 15)
+                                   << "Number of Characters to output" << 0 << 0;
+        QTest::newRow("lblSeed") << "lblSeed" << QRect(480, 200, 126, 15)
+                                 << "Seed for the randomiser" << 0 << 0;
+        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 433, 685, 23) << "" << 0 << 0;
+    }
+    void controlsStandWhereTheFormPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QWidget* widget = form_->findChild<QWidget*>(name);
+        QVERIFY(widget != nullptr);
+        QCOMPARE(widget->mapTo(form_.get(), QPoint(0, 0)), geometry.topLeft());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // Labels grow to their text, never shrink below the form's size.
+            QVERIFY(label->width() >= geometry.width());
+            QVERIFY(label->width() >= label->sizeHint().width());
+            QCOMPARE(label->text(), text);
+        } else {
+            QCOMPARE(widget->size(), geometry.size());
+        }
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            QCOMPARE(button->text(), text);
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            QCOMPARE(group->title(), text);
+        if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+            QCOMPARE(spin->minimum(), minimum);
+            QCOMPARE(spin->maximum(), maximum);
+            QCOMPARE(spin->singleStep(), 1);
+        }
+    }
+
+    void radioButtonsFillTheGroupOnePerLine() {
+        QRadioButton* prose = Radio("RadioProse");
+        QRadioButton* verse = Radio("RadioVerse");
+        QCOMPARE(prose->text(), QStringLiteral("Prose"));
+        QCOMPARE(verse->text(), QStringLiteral("Verse"));
+        // Placed within the group's client area, inside its frame and below its title.
+        const QRect client = form_->findChild<QGroupBox*>("RadioGroup1")->contentsRect();
+        QCOMPARE(prose->geometry().topLeft(), client.topLeft() + QPoint(6, 0));
+        QCOMPARE(verse->x(), prose->x());
+        QCOMPARE(prose->width(), client.width() - 2 * 6);
+        QCOMPARE(verse->width(), prose->width());
+        QCOMPARE(verse->y(), prose->y() + prose->height());
+        QCOMPARE(verse->geometry().bottom(), client.bottom());
+        QVERIFY(qAbs(prose->height() - verse->height()) <= 1);
+    }
+
+    void cancellingTheFirstLoadChangesNothing() {
+        ChooseNext(QString());
+        const QString help = Memo()->toPlainText();
+        QTest::mouseClick(Load(), Qt::LeftButton);
+        QCOMPARE(requests_.size(), 1);
+        QVERIFY(!Generate()->isEnabled());
+        QCOMPARE(Status()->simpleText(), QString());
+        QCOMPARE(Memo()->toPlainText(), help);
+    }
+
+    void fileDialogOffersAllFilesAndStartsWhereTheLastFileWas() {
+        ChooseNext(catPath_);
+        QTest::mouseClick(Load(), Qt::LeftButton);
+        ChooseNext(QString());
+        QTest::mouseClick(Load(), Qt::LeftButton);
+
+        QCOMPARE(requests_.size(), 2);
+        QCOMPARE(requests_[0].title, QStringLiteral("Open existing file"));
+        QCOMPARE(requests_[0].nameFilters, QStringList{"All files (*)"});
+        QCOMPARE(requests_[0].directory, QString());
+        QCOMPARE(requests_[0].selectedFile, QString());
+        QCOMPARE(requests_[1].directory, folder_.path());
+        QCOMPARE(requests_[1].selectedFile, catPath_);
+        QCOMPARE(Status()->simpleText(), catPath_); // the cancel changed nothing
+    }
+
+    void realFileDialogHasTheTitleAndTheFilter() {
+        QString title;
+        QStringList filters;
+        WithNextModal([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                title = dialog->windowTitle();
+                filters = dialog->nameFilters();
+            }
+            modal->close();
+        });
+        QTest::mouseClick(Load(), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Open existing file"));
+        QCOMPARE(filters, QStringList{"All files (*)"});
+        QVERIFY(!Generate()->isEnabled());
+    }
+
+    void generateShowsExactlyWhatTheGeneratorMakes_data() {
+        QTest::addColumn<int>("pattern");
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<bool>("verse");
+        QTest::newRow("defaults") << 4 << 300 << 1000 << false;
+        QTest::newRow("short patterns") << 2 << 1000 << 1 << false;
+        QTest::newRow("long patterns in verse") << 8 << 1000 << 77 << true;
+        QTest::newRow("shortest run") << 3 << 20 << 500 << true;
+    }
+    void generateShowsExactlyWhatTheGeneratorMakes() {
+        QFETCH(int, pattern);
+        QFETCH(int, characters);
+        QFETCH(int, seed);
+        QFETCH(bool, verse);
+        const QString sample = JUMBLORE_SAMPLES_DIR "/the-tyger.txt";
+        LoadFile(sample);
+        QCOMPARE(Status()->simpleText(), sample);
+        QVERIFY(Generate()->isEnabled());
+        Spin("PatternLength")->setValue(pattern);
+        Spin("CharacterLength")->setValue(characters);
+        Spin("SeedValue")->setValue(seed);
+        Radio(verse ? "RadioVerse" : "RadioProse")->setChecked(true);
+
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+
+        const auto expected = GeneratorRun(sample, {pattern, characters, seed, verse});
+        QCOMPARE(Memo()->toPlainText(), MemoTextFor(expected.OutputText));
+        QCOMPARE(Status()->simpleText(), QString::fromStdString(expected.ReadSummary));
+    }
+
+    void verseSecondLineBeginsWithABlank() {
+        LoadFile(catPath_);
+        Radio("RadioVerse")->setChecked(true);
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        const QStringList lines = Memo()->toPlainText().split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > 2);
+        QCOMPARE(lines[0], QString());
+        QVERIFY(lines[1].startsWith(QStringLiteral(" the ")));
+    }
+
+    void generatingAgainReadsOnUntilTheFileIsUsedUp() {
+        LoadFile(catPath_);
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        QCOMPARE(Status()->simpleText(), QStringLiteral("Characters read, plus wraparound = 27"));
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        QCOMPARE(Status()->simpleText(), QStringLiteral("Characters read, plus wraparound = 5"));
+        const QString shown = Memo()->toPlainText();
+        QVERIFY(shown.size() > 300);
+        QVERIFY(shown.trimmed().isEmpty()); // blanks and line breaks only
+        QVERIFY(Generate()->isEnabled());
+    }
+
+    void aFreshLoadReproducesTheOutput() {
+        LoadFile(catPath_);
+        Spin("CharacterLength")->setValue(1000);
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        const QString first = Memo()->toPlainText();
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        QVERIFY(Memo()->toPlainText() != first);
+        LoadFile(catPath_);
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        QCOMPARE(Memo()->toPlainText(), first);
+    }
+
+    void generateTakesTheTypedValueWithoutLeavingTheBox() {
+        LoadFile(catPath_);
+        QSpinBox* pattern = Spin("PatternLength");
+        pattern->setFocus();
+        pattern->selectAll();
+        QTest::keyClicks(pattern, "2");
+        Generate()->click(); // a click from code leaves the focus where it is
+        QVERIFY(pattern->hasFocus());
+        QCOMPARE(Status()->simpleText(), QStringLiteral("Characters read, plus wraparound = 25"));
+    }
+
+    void bytesOutsideUtf8ShowAsTheirCharacters() {
+        LoadFile(WriteSample("latin1.txt", "caf\xe9 cr\xe8me caf\xe9 cr\xe8me "));
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        const QString shown = Memo()->toPlainText();
+        QVERIFY(shown.contains(QString::fromUtf8("café")));
+        QVERIFY(!shown.contains(QChar::ReplacementCharacter));
+    }
+
+    void tabMovesThroughTheControlsInOrder() {
+        LoadFile(catPath_);
+        Memo()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), Memo());
+        // The radio group is one stop, entered at Verse, its first button in the chain.
+        const QStringList expected = {"btnLoad",         "btnGenerate", "PatternLength",
+                                      "CharacterLength", "SeedValue",   "RadioVerse",
+                                      "OutputMemo"};
+        QStringList visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            // A spin box's focus sits in its line edit.
+            while (focus && focus->objectName().isEmpty())
+                focus = focus->parentWidget();
+            visited << (focus ? focus->objectName() : QString());
+        }
+        QCOMPARE(visited, expected);
+        QCOMPARE(Memo()->toPlainText().contains(QLatin1Char('\t')), false);
+
+        // The arrows move within the group, checking the button they reach.
+        Radio("RadioVerse")->setFocus();
+        QTest::keyClick(Radio("RadioVerse"), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), Radio("RadioProse"));
+        QTest::keyClick(Radio("RadioProse"), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), Radio("RadioVerse"));
+        QVERIFY(Radio("RadioVerse")->isChecked());
+
+        // Inside the group Verse comes first.
+        QWidget* next = Spin("SeedValue");
+        QStringList chain;
+        for (int i = 0; i < 3; ++i) {
+            do
+                next = next->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus || next->objectName().isEmpty() ||
+                   next->objectName().startsWith("qt_"));
+            chain << next->objectName();
+        }
+        QCOMPARE(chain, (QStringList{"RadioVerse", "RadioProse", "OutputMemo"}));
+    }
+
+    void onlyTheStatusBarFollowsAResize() {
+        const QStringList names = {"OutputMemo",      "btnLoad",    "btnGenerate", "PatternLength",
+                                   "CharacterLength", "SeedValue",  "RadioGroup1", "RadioProse",
+                                   "RadioVerse",      "lblPattern", "lblOutput",   "lblSeed"};
+        const auto placeOf = [this](const QString& name) {
+            QWidget* w = form_->findChild<QWidget*>(name);
+            return QRect(w->mapTo(form_.get(), QPoint(0, 0)), w->size());
+        };
+        QHash<QString, QRect> before;
+        for (const QString& name : names)
+            before[name] = placeOf(name);
+
+        form_->resize(900, 700);
+        QTRY_COMPARE(form_->size(), QSize(900, 700));
+
+        for (const QString& name : names)
+            QCOMPARE(placeOf(name), before[name]);
+        QCOMPARE(Status()->geometry(), QRect(0, 700 - 23, 900, 23));
+    }
+
+    // The error dialog, answered with OK or Esc: the window carries on and works.
+    void errorDialogReportsAndCarriesOn_data() {
+        QTest::addColumn<bool>("generateFails");
+        QTest::addColumn<bool>("answerWithEscape");
+        QTest::newRow("missing file, OK") << false << false;
+        QTest::newRow("missing file, Esc") << false << true;
+        QTest::newRow("no file open, OK") << true << false;
+        QTest::newRow("no file open, Esc") << true << true;
+    }
+    void errorDialogReportsAndCarriesOn() {
+        QFETCH(bool, generateFails);
+        QFETCH(bool, answerWithEscape);
+        LoadFile(catPath_);
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        const QString summaryBefore = Status()->simpleText();
+        const QString missing = folder_.filePath("missing.txt");
+
+        DialogSeen seen;
+        const auto answer = [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            seen = Describe(box);
+            if (answerWithEscape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        };
+        // A failed Load leaves no file open: the status bar keeps the summary and
+        // Generate stays enabled.
+        WithNextModal(answer);
+        ChooseNext(missing);
+        QTest::mouseClick(Load(), Qt::LeftButton);
+        QCOMPARE(Status()->simpleText(), summaryBefore);
+        QVERIFY(Generate()->isEnabled());
+        QVERIFY(!Load()->isDown());
+        if (generateFails) {
+            seen = {};
+            WithNextModal(answer);
+            QTest::mouseClick(Generate(), Qt::LeftButton);
+            QCOMPARE(Memo()->toPlainText(), QString());
+            QCOMPARE(Status()->simpleText(), summaryBefore);
+            QVERIFY(!Generate()->isDown());
+        }
+
+        QCOMPARE(seen.title, QStringLiteral("window_tests"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.text, DialogTextFor(generateFails ? "File not open." : "File not found."));
+        QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Abort);
+        QCOMPARE(seen.defaultButton, QMessageBox::Ok);
+        QCOMPARE(seen.escapeButton, QMessageBox::Ok);
+
+        LoadFile(catPath_);
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        QCOMPARE(Status()->simpleText(), QStringLiteral("Characters read, plus wraparound = 27"));
+    }
+
+    void errorDialogAbortEndsTheProgramWithStatus0() {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("JUMBLORE_TEST_ABORT_CHILD", "1");
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(30000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        QCOMPARE(out, QStringLiteral("dialog: File not found.\n"));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+
+private:
+    QString WriteSample(const QString& name, const QByteArray& bytes) {
+        QFile file(folder_.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write a sample");
+        return file.fileName();
+    }
+    void ChooseNext(const QString& path) {
+        OpenFileDialog::ReplaceChooser([this, path](QWidget*, const OpenDialogRequest& request) {
+            requests_ << request;
+            return path;
+        });
+    }
+    void LoadFile(const QString& path) {
+        ChooseNext(path);
+        QTest::mouseClick(Load(), Qt::LeftButton);
+    }
+    QPushButton* Load() const { return form_->findChild<QPushButton*>("btnLoad"); }
+    QPushButton* Generate() const { return form_->findChild<QPushButton*>("btnGenerate"); }
+    QPlainTextEdit* Memo() const { return form_->findChild<QPlainTextEdit*>("OutputMemo"); }
+    SimpleTextStatusBar* Status() const {
+        return form_->findChild<SimpleTextStatusBar*>("StatusBar1");
+    }
+    QSpinBox* Spin(const char* name) const { return form_->findChild<QSpinBox*>(name); }
+    QRadioButton* Radio(const char* name) const { return form_->findChild<QRadioButton*>(name); }
+
+    QTemporaryDir folder_;
+    QString catPath_;
+    std::unique_ptr<TJumbloreGenerator> form_;
+    QList<OpenDialogRequest> requests_;
+};
+
+int RunMainFormTests(int argc, char** argv) {
+    MainFormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_form_test.moc"

@@ -1,0 +1,36 @@
+#include "window_test_support.h"
+
+#include "jumblore/source_reader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,
+                                 int priorRuns) {
+    jumblore::GeneratorState state;
+    jumblore::OpenSource(state, QFile::encodeName(path).toStdString());
+    for (int run = 0; run < priorRuns; ++run)
+        jumblore::RunGeneration(state, settings);
+    return jumblore::RunGeneration(state, settings);
+}
+
+QString MemoTextFor(const std::string& output) {
+    QString text = QString::fromUtf8(output);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QLatin1Char('\n') + text;
+}
+
+void WithNextModal(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
+}

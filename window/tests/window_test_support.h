@@ -1,0 +1,24 @@
+#pragma once
+
+#include "jumblore/generation_run.h"
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+// Each test file's suite, run from the one main.
+int RunByteTextTests(int argc, char** argv);
+int RunSpinBoxTests(int argc, char** argv);
+int RunMainFormTests(int argc, char** argv);
+
+// What the generator alone makes of `path` with `settings`, after `priorRuns` runs.
+jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,
+                                 int priorRuns = 0);
+
+// The memo's text for a run's output: an empty line, then the output with LF line ends.
+QString MemoTextFor(const std::string& output);
+
+// Calls `answer` with the next modal widget that opens, from inside its event loop.
+void WithNextModal(std::function<void(QWidget*)> answer);
