@@ -10,7 +10,8 @@ source "$root/scripts/packages.sh"
 ensure_packages \
     cmake ninja-build g++ pkg-config \
     libgtest-dev libbenchmark-dev libcli11-dev \
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev \
+    desktop-file-utils appstream dpkg-dev
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -3,10 +3,14 @@
 #include "error_reporter.h"
 #include "main_form.h"
 
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// The name of the desktop entry, the icon and the AppStream metadata, everywhere.
+const char* const ApplicationId = "io.github.jumblore.Jumblore";
 
 // Qt's own message for a missing display is an abort with a plugin list; say plainly
 // what is wrong instead.
@@ -30,6 +34,10 @@ int main(int, char** argv) {
     // Only the program's name is passed on, so that not even Qt's own options apply.
     static int argumentCount = 1;
     ReportingApplication application(argumentCount, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QString::fromLatin1(ApplicationId),
+                         QIcon(QStringLiteral(":/icons/io.github.jumblore.Jumblore.png"))));
     TJumbloreGenerator form;
     form.show();
     return application.exec();

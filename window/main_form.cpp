@@ -2,12 +2,14 @@
 
 #include "byte_text.h"
 #include "error_reporter.h"
+#include "file_drop_filter.h"
 #include "help_text.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
 #include "ui_main_form.h"
 
 #include <QFile>
+#include <QShortcut>
 
 TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
     : QMainWindow(parent)
@@ -21,7 +23,43 @@ TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
     ConnectReported(ui_->btnLoad, &QPushButton::clicked, this, &TJumbloreGenerator::btnLoadClick);
     ConnectReported(ui_->btnGenerate, &QPushButton::clicked, this,
                     &TJumbloreGenerator::btnGenerateClick);
+    AddShortcuts();
+    AcceptFileDrops();
     FormCreate();
+}
+
+// The keys press the buttons, so that they do exactly what a click does, and the
+// Generate keys work only while the button does.
+void TJumbloreGenerator::AddShortcuts() {
+    auto* load = new QShortcut(QKeySequence::Open, this);
+    connect(load, &QShortcut::activated, ui_->btnLoad, &QPushButton::click);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::Key_Return),
+          QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* generate = new QShortcut(keys, this);
+        generate->setEnabled(ui_->btnGenerate->isEnabled());
+        connect(generate, &QShortcut::activated, ui_->btnGenerate, &QPushButton::click);
+        generateShortcuts_ << generate;
+    }
+    ui_->btnGenerate->installEventFilter(this);
+}
+
+// A file dropped anywhere on the window is loaded as if chosen in the file dialog.
+void TJumbloreGenerator::AcceptFileDrops() {
+    auto* drops = new FileDropFilter(this, [this](const QString& path) {
+        RunReported(this, [&] {
+            OpenDialog1.Remember(path);
+            LoadSource(path);
+        });
+    });
+    drops->watch(this);
+}
+
+bool TJumbloreGenerator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->btnGenerate && event->type() == QEvent::EnabledChange)
+        for (QShortcut* shortcut : generateShortcuts_)
+            shortcut->setEnabled(ui_->btnGenerate->isEnabled());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 TJumbloreGenerator::~TJumbloreGenerator() = default;

@@ -3,8 +3,11 @@
 #include "jumblore/generator_state.h"
 #include "open_file_dialog.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <memory>
+
+class QShortcut;
 
 namespace Ui {
 class TJumbloreGenerator;
@@ -26,10 +29,16 @@ public slots:
     void btnLoadClick();
     void btnGenerateClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FormCreate();
+    void AddShortcuts();
+    void AcceptFileDrops();
 
     std::unique_ptr<Ui::TJumbloreGenerator> ui_;
     OpenFileDialog OpenDialog1;
+    QList<QShortcut*> generateShortcuts_;
     jumblore::GeneratorState generator_;
 };

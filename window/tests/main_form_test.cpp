@@ -1,6 +1,5 @@
+#include "form_fixture.h"
 #include "jumblore/generator_state.h"
-#include "main_form.h"
-#include "simple_text_status_bar.h"
 #include "window_test_support.h"
 
 #include <QFileDialog>
@@ -19,8 +18,6 @@
 using jumblore::GenerationSettings;
 
 namespace {
-
-const QByteArray Cat = "the cat sat on the mat";
 
 struct DialogSeen {
     QString title;
@@ -49,24 +46,10 @@ QString DialogTextFor(const QString& sentence) {
 
 } // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public FormFixture {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(folder_.isValid());
-        catPath_ = WriteSample("cat.txt", Cat);
-        form_ = std::make_unique<TJumbloreGenerator>();
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        OpenFileDialog::RestoreChooser();
-        requests_.clear();
-    }
-
     void startsWithHelpTextAndGenerateDisabled() {
         QCOMPARE(form_->objectName(), QStringLiteral("JumbloreGenerator"));
         QCOMPARE(form_->metaObject()->className(), "TJumbloreGenerator");
@@ -418,37 +401,6 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
     }
-
-private:
-    QString WriteSample(const QString& name, const QByteArray& bytes) {
-        QFile file(folder_.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write a sample");
-        return file.fileName();
-    }
-    void ChooseNext(const QString& path) {
-        OpenFileDialog::ReplaceChooser([this, path](QWidget*, const OpenDialogRequest& request) {
-            requests_ << request;
-            return path;
-        });
-    }
-    void LoadFile(const QString& path) {
-        ChooseNext(path);
-        QTest::mouseClick(Load(), Qt::LeftButton);
-    }
-    QPushButton* Load() const { return form_->findChild<QPushButton*>("btnLoad"); }
-    QPushButton* Generate() const { return form_->findChild<QPushButton*>("btnGenerate"); }
-    QPlainTextEdit* Memo() const { return form_->findChild<QPlainTextEdit*>("OutputMemo"); }
-    SimpleTextStatusBar* Status() const {
-        return form_->findChild<SimpleTextStatusBar*>("StatusBar1");
-    }
-    QSpinBox* Spin(const char* name) const { return form_->findChild<QSpinBox*>(name); }
-    QRadioButton* Radio(const char* name) const { return form_->findChild<QRadioButton*>(name); }
-
-    QTemporaryDir folder_;
-    QString catPath_;
-    std::unique_ptr<TJumbloreGenerator> form_;
-    QList<OpenDialogRequest> requests_;
 };
 
 int RunMainFormTests(int argc, char** argv) {

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     failures += RunByteTextTests(argc, argv);
     failures += RunSpinBoxTests(argc, argv);
     failures += RunMainFormTests(argc, argv);
+    failures += RunDesktopUseTests(argc, argv);
     if (failures == 0)
         std::printf("All window tests passed\n");
     return failures == 0 ? 0 : 1;
