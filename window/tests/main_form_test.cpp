@@ -2,6 +2,7 @@
 #include "jumblore/generator_state.h"
 #include "window_test_support.h"
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -55,6 +56,7 @@ private slots:
         QCOMPARE(form_->metaObject()->className(), "TJumbloreGenerator");
         QCOMPARE(form_->windowTitle(), QStringLiteral("Jumblore Generator"));
         QCOMPARE(form_->size(), QSize(685, 456));
+        QCOMPARE(form_->pos(), QPoint(344, 122));
         QVERIFY(!Generate()->isEnabled());
         QVERIFY(Load()->isEnabled());
         QCOMPARE(Status()->simpleText(), QString());
@@ -144,6 +146,16 @@ private slots:
         QCOMPARE(verse->y(), prose->y() + prose->height());
         QCOMPARE(verse->geometry().bottom(), client.bottom());
         QVERIFY(qAbs(prose->height() - verse->height()) <= 1);
+    }
+
+    void statusLineStaysUntilTheProgramChangesIt() {
+        LoadFile(catPath_);
+        // What status tips and timed messages do to a status bar must not hide it.
+        Status()->showMessage(QStringLiteral("a status tip"));
+        QVERIFY(Status()->findChild<QLabel*>("SimpleText")->isVisible());
+        Status()->clearMessage();
+        QVERIFY(Status()->findChild<QLabel*>("SimpleText")->isVisible());
+        QCOMPARE(Status()->simpleText(), catPath_);
     }
 
     void cancellingTheFirstLoadChangesNothing() {
@@ -270,6 +282,9 @@ private slots:
         const QString shown = Memo()->toPlainText();
         QVERIFY(shown.contains(QString::fromUtf8("café")));
         QVERIFY(!shown.contains(QChar::ReplacementCharacter));
+        Memo()->selectAll();
+        Memo()->copy();
+        QCOMPARE(QApplication::clipboard()->text(), shown);
     }
 
     void tabMovesThroughTheControlsInOrder() {
