@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 ClampingSpinBox::ClampingSpinBox(QWidget* parent)

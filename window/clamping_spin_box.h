@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSpinBox>
+#include <optional>
 
 // A spin box that always yields a whole number in its range, yet never refuses a
 // keystroke: while the user types, the text stays as typed and the value in force is

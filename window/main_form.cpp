@@ -9,6 +9,7 @@
 #include "ui_main_form.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QShortcut>
 
 TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
