@@ -13,13 +13,12 @@ ClampingSpinBox::ClampingSpinBox(QWidget* parent)
 }
 
 std::optional<double> ClampingSpinBox::parseNumber(const QString& text) const {
-    const QString separator = QRegularExpression::escape(locale().decimalPoint());
-    const QRegularExpression number(
-        QStringLiteral(R"(^\s*[+-]?(\d+([\.%1]\d*)?|[\.%1]\d+)\s*$)").arg(separator));
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
+    // The locale's separator is read as a point, and a point is always accepted.
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+(\.\d*)?|\.\d+)$)"));
     QString plain = text.trimmed();
     plain.replace(locale().decimalPoint(), QStringLiteral("."));
+    if (!number.match(plain).hasMatch())
+        return std::nullopt;
     bool ok = false;
     const double value = QLocale::c().toDouble(plain, &ok);
     return ok ? std::optional<double>(value) : std::nullopt;

@@ -5,10 +5,8 @@
 #include "window_test_support.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
