@@ -1,11 +1,12 @@
 // jumblore-cli: the generator for scripts. Opens FILE once and makes --runs runs in a
 // row, each continuing through the file where the one before stopped.
 
+#include "command_line.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
+#include "standard_streams.h"
 
-#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,10 @@
 
 namespace {
 
+using jumblore::cli::CommandLine;
+using jumblore::cli::ProgramName;
+
+constexpr int ExitSuccess = 0;
 constexpr int ExitIoError = 1;
 constexpr int ExitUsage = 2;
 
@@ -30,63 +35,59 @@ std::string WithLineBreaks(const std::string& output, bool crlf) {
     return text + '\n';
 }
 
+void Complain(const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str());
+}
+
+// Writes everything or says why not; a full disk or a closed pipe is an error that a
+// script must see.
 bool WriteAll(const std::string& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-           std::fflush(stdout) == 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+        std::fflush(stdout) == 0)
+        return true;
+    Complain(std::string("cannot write the output: ") + std::strerror(errno));
+    return false;
+}
+
+int Generate(const CommandLine& command) {
+    const bool fromStandardInput = command.file == jumblore::cli::StandardInputName;
+    const std::string shownName = fromStandardInput ? "standard input" : command.file;
+    jumblore::GeneratorState state;
+    try {
+        if (fromStandardInput)
+            jumblore::OpenStandardInput(state, command.file);
+        else
+            jumblore::OpenSource(state, command.file, jumblore::SourceAccess::FilesAndStreams);
+        for (int run = 0; run < command.runs; ++run) {
+            const jumblore::RunResult result = jumblore::RunGeneration(state, command.settings);
+            if (command.summary)
+                std::fprintf(stderr, "%s\n", result.ReadSummary.c_str());
+            if (!WriteAll(WithLineBreaks(result.OutputText, command.crlf)))
+                return ExitIoError;
+        }
+    } catch (const jumblore::IoError& error) {
+        Complain(std::string(error.what()) + ": " + shownName);
+        return ExitIoError;
+    }
+    return ExitSuccess;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    jumblore::GenerationSettings settings;
-    int runs = 1;
-    bool crlf = false;
-    bool summary = false;
-    std::string file;
-
-    CLI::App app{"Writes parody text from a sample file: each next character follows the last "
-                 "N characters somewhere in the sample.",
-                 "jumblore-cli"};
-    app.add_option("--pattern", settings.PatternSize, "Pattern length")
-        ->capture_default_str()
-        ->check(CLI::Range(jumblore::MinPatternSize, jumblore::MaxPatternSize));
-    app.add_option("--chars", settings.OutputTarget, "Number of characters to output")
-        ->capture_default_str()
-        ->check(CLI::Range(jumblore::MinOutputTarget, jumblore::MaxOutputTarget));
-    app.add_option("--seed", settings.StartSeed, "Seed for the randomiser")
-        ->capture_default_str()
-        ->check(CLI::Range(jumblore::MinStartSeed, jumblore::MaxStartSeed));
-    app.add_flag("--verse", settings.VerseStyle, "Lay the text out as verse instead of prose");
-    app.add_option("--runs", runs, "Runs in a row, each reading on in the file")
-        ->capture_default_str()
-        ->check(CLI::Range(1, 1000));
-    app.add_flag("--crlf", crlf, "End lines with CR LF instead of LF");
-    app.add_flag("--summary", summary, "Write each run's read summary to standard error");
-    app.add_option("FILE", file, "The sample text")->required();
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        const int status = app.exit(error);
-        return status == 0 ? 0 : ExitUsage;
+    jumblore::cli::UseBinaryStandardStreams();
+    const CommandLine command =
+        jumblore::cli::ParseCommandLine(jumblore::cli::Utf8Arguments(argc, argv));
+    switch (command.action) {
+    case CommandLine::Action::ShowHelp:
+        return WriteAll(jumblore::cli::HelpText()) ? ExitSuccess : ExitIoError;
+    case CommandLine::Action::ShowVersion:
+        return WriteAll(jumblore::cli::VersionText()) ? ExitSuccess : ExitIoError;
+    case CommandLine::Action::RefuseUsage:
+        Complain(command.problem + " (see '" + ProgramName + " --help')");
+        return ExitUsage;
+    case CommandLine::Action::Generate:
+        break;
     }
-
-    jumblore::GeneratorState state;
-    try {
-        jumblore::OpenSource(state, file);
-        for (int run = 0; run < runs; ++run) {
-            const jumblore::RunResult result = jumblore::RunGeneration(state, settings);
-            if (summary)
-                std::fprintf(stderr, "%s\n", result.ReadSummary.c_str());
-            if (!WriteAll(WithLineBreaks(result.OutputText, crlf))) {
-                std::fprintf(stderr, "jumblore-cli: cannot write the output: %s\n",
-                             std::strerror(errno));
-                return ExitIoError;
-            }
-        }
-    } catch (const jumblore::IoError& error) {
-        std::fprintf(stderr, "jumblore-cli: %s: %s\n", error.what(), file.c_str());
-        return ExitIoError;
-    }
-    return 0;
+    return Generate(command);
 }

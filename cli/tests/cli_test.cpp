@@ -4,10 +4,12 @@
 #include "jumblore/source_reader.h"
 #include "temp_folder.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -25,15 +27,22 @@ std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Runs jumblore-cli with `args`, standard output going to `stdoutPath` when given.
-Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPath = {}) {
+// Runs jumblore-cli with `args`, standard output going to `stdoutPath` when given and
+// `input` coming through a pipe on standard input.
+Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPath = {},
+               const std::string& input = {}) {
     TempFolder folder;
     const std::string outPath = stdoutPath.empty() ? (folder.path() / "out").string() : stdoutPath;
     const std::string errPath = (folder.path() / "err").string();
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {};
     const pid_t child = ::fork();
     if (child == 0) {
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(pipeEnds[0], 0);
+        ::close(pipeEnds[1]);
         ::dup2(out, 1);
         ::dup2(err, 2);
         std::vector<char*> argv{const_cast<char*>(JUMBLORE_CLI)};
@@ -43,6 +52,14 @@ Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPa
         ::execv(JUMBLORE_CLI, argv.data());
         ::_exit(127);
     }
+    ::close(pipeEnds[0]);
+    for (std::size_t written = 0; written < input.size();) {
+        const ssize_t count = ::write(pipeEnds[1], input.data() + written, input.size() - written);
+        if (count <= 0)
+            break;
+        written += static_cast<std::size_t>(count);
+    }
+    ::close(pipeEnds[1]);
     int status = 0;
     ::waitpid(child, &status, 0);
     Outcome outcome;
@@ -118,6 +135,8 @@ TEST(JumbloreCli, BadUsageExitsWithStatus2) {
         {"--runs", "0", cat},
         {"--runs", "1001", cat},
         {"--pattern", "four", cat},
+        {"--pattern", "2.5", cat},
+        {"--seed", "0x10", cat},
         {"--bogus", cat},
         {},
         {cat, cat},
@@ -129,14 +148,71 @@ TEST(JumbloreCli, BadUsageExitsWithStatus2) {
             shown += arg + " ";
         EXPECT_EQ(outcome.status, 2) << shown;
         EXPECT_EQ(outcome.out, "") << shown;
-        EXPECT_NE(outcome.err, "") << shown;
+        EXPECT_TRUE(outcome.err.starts_with("jumblore-cli: ")) << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     }
 }
 
-TEST(JumbloreCli, HelpExitsWithStatus0) {
-    const Outcome outcome = RunCli({"--help"});
+TEST(JumbloreCli, HelpAndVersionExitWithStatus0) {
+    const Outcome help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--pattern"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    const Outcome version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "jumblore-cli " JUMBLORE_VERSION "\n");
+}
+
+TEST(JumbloreCli, ReadsStandardInputAPipeAndAFifo) {
+    TempFolder folder;
+    const std::string expected = Lf(CatPattern2) + "\n";
+    const std::vector<std::string> settings = {"-p2", "-n60", "-s1"};
+    auto with = [&](const std::string& file) {
+        auto args = settings;
+        args.push_back(file);
+        return args;
+    };
+
+    const Outcome dash = RunCli(with("-"), {}, Cat);
+    EXPECT_EQ(dash.status, 0) << dash.err;
+    EXPECT_EQ(dash.out, expected);
+
+    const Outcome devStdin = RunCli(with("/dev/stdin"), {}, Cat);
+    EXPECT_EQ(devStdin.status, 0) << devStdin.err;
+    EXPECT_EQ(devStdin.out, expected);
+
+    // A writer that comes only after the reader has opened: the reader waits for it.
+    const std::string fifo = (folder.path() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        const bool whole = ::write(fd, Cat.data(), Cat.size()) == ssize_t(Cat.size());
+        ::_exit(whole ? 0 : 1);
+    }
+    const Outcome fromFifo = RunCli(with(fifo));
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    EXPECT_EQ(fromFifo.status, 0) << fromFifo.err;
+    EXPECT_EQ(fromFifo.out, expected);
+
+    // An empty standard input is an empty sample, and runs go on reading nothing.
+    const Outcome empty = RunCli({"--runs", "2", "--summary", "-n20", "-"});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, std::string(20, ' ') + "\n" + std::string(20, ' ') + "\n");
+    EXPECT_EQ(empty.err, "Characters read, plus wraparound = 5\n"
+                         "Characters read, plus wraparound = 5\n");
+}
+
+TEST(JumbloreCli, ALongPipedSampleIsReadInPortions) {
+    std::string sample;
+    for (int i = 0; i < 3000; ++i)
+        sample += static_cast<char>('a' + i % 26);
+    const Outcome outcome = RunCli({"--runs", "2", "--summary", "-n20", "-p2", "-"}, {}, sample);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_NE(outcome.out.find("--pattern"), std::string::npos);
+    EXPECT_EQ(outcome.err, "Characters read, plus wraparound = 2994\n"
+                           "Characters read, plus wraparound = 12\n");
 }
 
 TEST(JumbloreCli, IoErrorsNameTheMessageAndTheFile) {
@@ -150,6 +226,7 @@ TEST(JumbloreCli, IoErrorsNameTheMessageAndTheFile) {
         {missing, "jumblore-cli: File not found: " + missing + "\n"},
         {folder.path().string(), "jumblore-cli: Access denied: " + folder.path().string() + "\n"},
         {"/proc/self/mem", "jumblore-cli: Unknown Run-Time error : 005: /proc/self/mem\n"},
+        {"/dev/null/x", "jumblore-cli: Invalid filename: /dev/null/x\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunCli({c.file});
@@ -161,9 +238,14 @@ TEST(JumbloreCli, IoErrorsNameTheMessageAndTheFile) {
 
 TEST(JumbloreCli, AFailedWriteIsAnError) {
     TempFolder folder;
-    const Outcome outcome = RunCli({folder.Write("cat.txt", Cat)}, "/dev/full");
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.err.find("cannot write"), std::string::npos) << outcome.err;
+    const std::string cat = folder.Write("cat.txt", Cat);
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{cat}, {"--help"}, {"--version"}}) {
+        const Outcome outcome = RunCli(args, "/dev/full");
+        EXPECT_EQ(outcome.status, 1) << args[0];
+        EXPECT_TRUE(outcome.err.starts_with("jumblore-cli: cannot write the output: "))
+            << outcome.err;
+    }
 }
 
 } // namespace

@@ -7,7 +7,8 @@ namespace jumblore {
 
 // The one failure the generator knows: the sample file could not be opened or read.
 // The message is the fixed text for the cause, as the user sees it; code() is the
-// operating system's error number behind it (FileNotOpenCode when there is no stream).
+// operating system's error number behind it (an errno, or a Windows error code), or
+// FileNotOpenCode when there is no stream.
 class IoError : public std::runtime_error {
 public:
     static constexpr int FileNotOpenCode = 103;
@@ -16,6 +17,9 @@ public:
 
     // The message for an errno as a read or an open reports it.
     static IoError FromErrno(int errorNumber);
+    // The message for a code from Windows' GetLastError. Kept apart from the system
+    // that produces such codes, so that the table is checked everywhere.
+    static IoError FromWin32Error(int code);
     static IoError FileNotOpen();
 
     int code() const noexcept { return code_; }
@@ -30,7 +34,7 @@ inline constexpr const char* InvalidFilename = "Invalid filename";
 inline constexpr const char* TooManyOpenFiles = "Too many open files";
 inline constexpr const char* AccessDenied = "Access denied";
 inline constexpr const char* InvalidFileHandle = "Invalid file handle";
-// No cause on Linux produces this one; it stays so the set of messages is complete.
+// Only Windows has drives; elsewhere no cause produces this one.
 inline constexpr const char* InvalidDrive = "Invalid drive specified";
 inline constexpr const char* FileNotOpen = "File not open";
 } // namespace IoMessage

@@ -9,9 +9,13 @@ namespace jumblore {
 
 inline constexpr const char* ReadSummaryPrefix = "Characters read, plus wraparound = ";
 
-// Records `name`, closes the stream open before and opens `name` at its start.
-// Throws IoError; the name is recorded and no stream is open afterwards.
-void OpenSource(GeneratorState& state, const std::string& name);
+// Records `name`, closes the stream open before and opens `name` (UTF-8) at its start.
+// Throws IoError; the name is recorded and no stream is open afterwards. What else
+// than a regular file may be opened is the caller's choice.
+void OpenSource(GeneratorState& state, const std::string& name,
+                SourceAccess access = SourceAccess::FilesOnly);
+// As OpenSource, on standard input, recorded as `name`.
+void OpenStandardInput(GeneratorState& state, const std::string& name);
 
 // Every control byte (0 to 31 but the Ctrl-Z that ends the stream, and DEL) reads as
 // a blank, so line ends, tabs and stray controls all merge into single blanks.

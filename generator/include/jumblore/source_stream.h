@@ -1,47 +1,58 @@
 #pragma once
 
-#include <array>
+#include "jumblore/platform_file.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 
 namespace jumblore {
 
-// A read-only byte stream on one file, read ahead in blocks so that taking one byte
-// at a time costs no system call. Its position is the next byte not yet taken, so a
-// later reader continues exactly where an earlier one stopped, whatever was read ahead.
+// A read-only byte stream on one file, read ahead in large blocks so that taking one
+// byte at a time costs no system call. Its position is the next byte not yet taken, so
+// a later reader continues exactly where an earlier one stopped, whatever was read
+// ahead.
 //
 // The stream ends at the end of the file or at a byte 26 (Ctrl-Z), which is never
 // taken: nothing after it can be read.
 class SourceStream {
 public:
     static constexpr std::uint8_t EndOfTextMark = 26;
+    // Large enough for sequential throughput from a disk or the page cache.
+    static constexpr std::size_t BlockSize = 128 * 1024;
 
-    SourceStream() = default;
-    ~SourceStream();
-    SourceStream(const SourceStream&) = delete;
-    SourceStream& operator=(const SourceStream&) = delete;
-
-    // Opens `path` at its start; closes any file open before, also when this fails.
-    // Throws IoError. Refuses anything but a regular file, and never blocks on a FIFO
-    // or a device picked by mistake.
-    void Open(const std::string& path);
+    // Opens `name` (UTF-8) at its start; closes any file open before, also when this
+    // fails. Throws IoError.
+    void Open(const std::string& name, SourceAccess access);
+    void OpenStandardInput();
     void Close() noexcept;
-    bool IsOpen() const noexcept { return fd_ >= 0; }
+    bool IsOpen() const noexcept { return file_.IsOpen(); }
 
     // Throws IoError "File not open" without a file, and IoError when reading fails;
     // the position then stays where it was.
     bool AtEnd();
     // Only after AtEnd() has answered false.
     std::uint8_t TakeByte() noexcept { return block_[next_++]; }
+    // The bytes read ahead and not yet taken; after AtEnd() has answered false, at
+    // least one, and the first is not the Ctrl-Z. A Ctrl-Z later in the view is
+    // still the end: callers stop at it.
+    std::span<const std::uint8_t> Pending() const noexcept {
+        return {block_.get() + next_, filled_ - next_};
+    }
+    // Takes `count` bytes of Pending() at once.
+    void Skip(std::size_t count) noexcept { next_ += count; }
 
 private:
     bool FillBlock();
+    void StartAfresh(PlatformFile file);
 
-    int fd_ = -1;
+    PlatformFile file_;
     std::size_t next_ = 0;
     std::size_t filled_ = 0;
-    std::array<std::uint8_t, 4096> block_{};
+    // Allocated at the first open, not while reading.
+    std::unique_ptr<std::uint8_t[]> block_;
 };
 
 } // namespace jumblore

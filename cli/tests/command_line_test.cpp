@@ -1,0 +1,130 @@
+// The parser on its own: what each argument list asks for, or why it is refused.
+
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace jumblore::cli {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct Accepted {
+    const char* name;
+    std::vector<std::string> arguments;
+    GenerationSettings settings;
+    int runs;
+    std::string file;
+};
+
+TEST(ParseCommandLine, ReadsEveryFormOfEveryOption) {
+    const Accepted cases[] = {
+        {"defaults", {"a.txt"}, {4, 300, 1000, false}, 1, "a.txt"},
+        {"long with separate values",
+         {"--pattern", "2", "--chars", "60", "--seed", "1", "--runs", "3", "a.txt"},
+         {2, 60, 1, false},
+         3,
+         "a.txt"},
+        {"long with equals",
+         {"--pattern=8", "--chars=20", "--seed=7", "a.txt"},
+         {8, 20, 7, false},
+         1,
+         "a.txt"},
+        {"short separate",
+         {"-p", "3", "-n", "25", "-s", "9", "-r", "2", "a.txt"},
+         {3, 25, 9, false},
+         2,
+         "a.txt"},
+        {"short attached", {"-p3", "-n25", "-s9", "a.txt"}, {3, 25, 9, false}, 1, "a.txt"},
+        {"zero padding is decimal",
+         {"--seed", "0100", "--pattern", "007", "a.txt"},
+         {7, 300, 100, false},
+         1,
+         "a.txt"},
+        {"a plus sign", {"--seed=+5", "a.txt"}, {4, 300, 5, false}, 1, "a.txt"},
+        {"the last repeated value wins",
+         {"-p", "2", "--pattern=5", "-s1", "-s", "2", "a.txt"},
+         {5, 300, 2, false},
+         1,
+         "a.txt"},
+        {"the last style wins",
+         {"--verse", "--prose", "--verse", "a.txt"},
+         {4, 300, 1000, true},
+         1,
+         "a.txt"},
+        {"prose after verse", {"--verse", "--prose", "a.txt"}, {4, 300, 1000, false}, 1, "a.txt"},
+        {"options after the file", {"a.txt", "-p2"}, {2, 300, 1000, false}, 1, "a.txt"},
+        {"standard input", {"-"}, {4, 300, 1000, false}, 1, "-"},
+        {"a file that looks like an option after --", {"--", "-p"}, {4, 300, 1000, false}, 1, "-p"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine command = ParseCommandLine(c.arguments);
+        ASSERT_EQ(command.action, Action::Generate) << c.name << ": " << command.problem;
+        EXPECT_EQ(command.settings.PatternSize, c.settings.PatternSize) << c.name;
+        EXPECT_EQ(command.settings.OutputTarget, c.settings.OutputTarget) << c.name;
+        EXPECT_EQ(command.settings.StartSeed, c.settings.StartSeed) << c.name;
+        EXPECT_EQ(command.settings.VerseStyle, c.settings.VerseStyle) << c.name;
+        EXPECT_EQ(command.runs, c.runs) << c.name;
+        EXPECT_EQ(command.file, c.file) << c.name;
+    }
+}
+
+TEST(ParseCommandLine, FlagsAndRequests) {
+    EXPECT_TRUE(ParseCommandLine({"--crlf", "a"}).crlf);
+    EXPECT_TRUE(ParseCommandLine({"--summary", "a"}).summary);
+    EXPECT_FALSE(ParseCommandLine({"a"}).crlf);
+    EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::ShowHelp);
+    EXPECT_EQ(ParseCommandLine({"-h"}).action, Action::ShowHelp);
+    EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::ShowVersion);
+    EXPECT_EQ(ParseCommandLine({"a", "--version"}).action, Action::ShowVersion);
+}
+
+struct Refused {
+    std::vector<std::string> arguments;
+    std::string problem;
+};
+
+TEST(ParseCommandLine, RefusesWithAMessageThatSaysWhy) {
+    const Refused cases[] = {
+        {{"--seed", "0x10", "a"}, "--seed: '0x10' is not a whole number"},
+        {{"--pattern", "2.5", "a"}, "--pattern: '2.5' is not a whole number"},
+        {{"--pattern", "3abc", "a"}, "--pattern: '3abc' is not a whole number"},
+        {{"--pattern=", "a"}, "--pattern: '' is not a whole number"},
+        {{"-p", "", "a"}, "-p: '' is not a whole number"},
+        {{"--chars", "four", "a"}, "--chars: 'four' is not a whole number"},
+        {{"--seed", "-", "a"}, "--seed: '-' is not a whole number"},
+        {{"--pattern", "1", "a"}, "--pattern: 1 is outside the range 2 to 8"},
+        {{"-p9", "a"}, "-p: 9 is outside the range 2 to 8"},
+        {{"--chars", "19", "a"}, "--chars: 19 is outside the range 20 to 1000"},
+        {{"--chars", "1001", "a"}, "--chars: 1001 is outside the range 20 to 1000"},
+        {{"--seed", "0", "a"}, "--seed: 0 is outside the range 1 to 1000"},
+        {{"--seed", "-5", "a"}, "--seed: -5 is outside the range 1 to 1000"},
+        {{"--seed", "99999999999999999999", "a"},
+         "--seed: 99999999999999999999 is outside the range 1 to 1000"},
+        {{"--runs", "0", "a"}, "--runs: 0 is outside the range 1 to 1000"},
+        {{"--runs", "1001", "a"}, "--runs: 1001 is outside the range 1 to 1000"},
+        {{"--pattern"}, "--pattern needs a value"},
+        {{"a", "-n"}, "-n needs a value"},
+        {{"--verse=yes", "a"}, "--verse takes no value"},
+        {{"--bogus", "a"}, "unknown option '--bogus'"},
+        {{"-x", "a"}, "unknown option '-x'"},
+        {{}, "no FILE given (use - for standard input)"},
+        {{"a", "b"}, "only one FILE may be given, not also 'b'"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine command = ParseCommandLine(c.arguments);
+        EXPECT_EQ(command.action, Action::RefuseUsage) << c.problem;
+        EXPECT_EQ(command.problem, c.problem);
+    }
+}
+
+TEST(CommandLineTexts, VersionAndHelp) {
+    EXPECT_EQ(VersionText(), "jumblore-cli " JUMBLORE_VERSION "\n");
+    const std::string help = HelpText();
+    for (const char* option : {"--pattern", "--chars", "--seed", "--verse", "--prose", "--runs",
+                               "--crlf", "--summary", "--help", "--version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+} // namespace
+} // namespace jumblore::cli

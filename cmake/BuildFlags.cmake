@@ -1,0 +1,38 @@
+# Flags for our own targets, as interface targets that each of them links, so that
+# nothing is set for code we do not own. jumblore_defaults gathers them.
+
+# Warnings: the build is warning-free with these.
+add_library(jumblore_warnings INTERFACE)
+target_compile_options(jumblore_warnings INTERFACE -Wall -Wextra -Wpedantic)
+
+# Debian's own hardening, as dpkg-buildflags gives it. Fortification needs an
+# optimising build and clashes with the sanitizers, which check more anyway.
+add_library(jumblore_hardening INTERFACE)
+if(JUMBLORE_HARDEN AND NOT JUMBLORE_SANITIZE AND NOT WIN32)
+    # Position-independent executables: CMake adds -fPIE and -pie where the
+    # toolchain supports them (Qt's targets ask for -fPIC, which serves too).
+    include(CheckPIESupported)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+    target_compile_definitions(jumblore_hardening INTERFACE
+        $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    target_compile_options(jumblore_hardening INTERFACE
+        -fstack-protector-strong -Wformat -Werror=format-security)
+    target_link_options(jumblore_hardening INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
+
+add_library(jumblore_sanitizers INTERFACE)
+if(JUMBLORE_SANITIZE)
+    # Assertions stay: an invariant that breaks is what the sanitizer build is for.
+    foreach(config RELEASE RELWITHDEBINFO MINSIZEREL)
+        string(REPLACE "-DNDEBUG" "" CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
+    endforeach()
+    target_compile_options(jumblore_sanitizers INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(jumblore_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+add_library(jumblore_defaults INTERFACE)
+target_compile_features(jumblore_defaults INTERFACE cxx_std_20)
+target_link_libraries(jumblore_defaults INTERFACE
+    jumblore_warnings jumblore_hardening jumblore_sanitizers)

@@ -1,0 +1,14 @@
+#include "jumblore/platform_file.h"
+
+namespace jumblore {
+
+PlatformFile& PlatformFile::operator=(PlatformFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        handle_ = other.handle_;
+        other.handle_ = None;
+    }
+    return *this;
+}
+
+} // namespace jumblore

@@ -1,0 +1,99 @@
+#include "jumblore/io_error.h"
+#include "jumblore/platform_file.h"
+
+#include <string>
+#include <windows.h>
+
+namespace jumblore {
+namespace {
+
+// The file layer keeps names of at most this many UTF-16 code units; a longer one is
+// refused rather than cut, so no other file than the one named is ever opened.
+constexpr std::size_t MaxNameUnits = 255;
+
+std::wstring Utf16(const std::string& utf8) {
+    if (utf8.empty())
+        return {};
+    const int units = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(),
+                                            static_cast<int>(utf8.size()), nullptr, 0);
+    if (units <= 0)
+        throw IoError::FromWin32Error(ERROR_INVALID_NAME);
+    std::wstring wide(static_cast<std::size_t>(units), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()),
+                          wide.data(), units);
+    return wide;
+}
+
+// "Q:\x" or "Q:x" on a drive letter that names no drive.
+bool NamesAMissingDrive(const std::wstring& name) {
+    if (name.size() < 2 || name[1] != L':' || !iswalpha(name[0]))
+        return false;
+    const wchar_t root[] = {name[0], L':', L'\\', L'\0'};
+    return ::GetDriveTypeW(root) == DRIVE_NO_ROOT_DIR;
+}
+
+HANDLE Native(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+std::intptr_t Stored(HANDLE handle) {
+    return reinterpret_cast<std::intptr_t>(handle);
+}
+
+bool IsAllowed(HANDLE handle, SourceAccess access) {
+    const DWORD type = ::GetFileType(handle);
+    if (type == FILE_TYPE_DISK)
+        return true;
+    return access == SourceAccess::FilesAndStreams &&
+           (type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR);
+}
+
+} // namespace
+
+PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
+    const std::wstring wide = Utf16(name);
+    if (wide.empty() || wide.size() > MaxNameUnits)
+        throw IoError::FromWin32Error(ERROR_INVALID_NAME);
+    if (NamesAMissingDrive(wide))
+        throw IoError::FromWin32Error(ERROR_INVALID_DRIVE);
+    // Others may read and write the file meanwhile, as a text editor expects.
+    const HANDLE handle =
+        ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
+    PlatformFile file(Stored(handle));
+    if (!IsAllowed(handle, access))
+        throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);
+    return file;
+}
+
+PlatformFile PlatformFile::StandardInput() {
+    const HANDLE process = ::GetCurrentProcess();
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    HANDLE own = INVALID_HANDLE_VALUE;
+    if (input == nullptr || input == INVALID_HANDLE_VALUE)
+        throw IoError::FromWin32Error(ERROR_INVALID_HANDLE);
+    if (!::DuplicateHandle(process, input, process, &own, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
+    return PlatformFile(Stored(own));
+}
+
+std::size_t PlatformFile::Read(std::uint8_t* into, std::size_t capacity) {
+    DWORD count = 0;
+    if (::ReadFile(Native(handle_), into, static_cast<DWORD>(capacity), &count, nullptr))
+        return count;
+    const DWORD error = ::GetLastError();
+    // The writer of a pipe has gone: that is its end, as on POSIX.
+    if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
+        return 0;
+    throw IoError::FromWin32Error(static_cast<int>(error));
+}
+
+void PlatformFile::Close() noexcept {
+    if (handle_ != None)
+        ::CloseHandle(Native(handle_));
+    handle_ = None;
+}
+
+} // namespace jumblore
