@@ -9,9 +9,9 @@ source "$root/scripts/packages.sh"
 
 ensure_packages \
     cmake ninja-build g++ pkg-config \
-    libgtest-dev libbenchmark-dev libcli11-dev \
+    libgtest-dev libbenchmark-dev \
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev \
-    desktop-file-utils appstream dpkg-dev
+    desktop-file-utils appstream dpkg-dev lintian mandoc binutils
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -11,10 +11,17 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 expected="usr/bin/jumblore
 usr/bin/jumblore-cli
 usr/share/applications/io.github.jumblore.Jumblore.desktop
-usr/share/doc/jumblore/LICENSE
+usr/share/bash-completion/completions/jumblore-cli
+usr/share/doc/jumblore-cli/README.md
+usr/share/doc/jumblore-cli/changelog.gz
+usr/share/doc/jumblore-cli/copyright
 usr/share/doc/jumblore/README.md
+usr/share/doc/jumblore/changelog.gz
+usr/share/doc/jumblore/copyright
 usr/share/icons/hicolor/48x48/apps/io.github.jumblore.Jumblore.png
 usr/share/icons/hicolor/scalable/apps/io.github.jumblore.Jumblore.svg
+usr/share/man/man1/jumblore-cli.1.gz
+usr/share/man/man1/jumblore.1.gz
 usr/share/metainfo/io.github.jumblore.Jumblore.metainfo.xml"
 actual=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then

@@ -1,0 +1,43 @@
+# The release the build describes, from the newest entry of packaging/changelog: its
+# version must be the project's, and its date is the release date that the man pages
+# and the AppStream metadata show.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog JUMBLORE_CHANGELOG_LINES)
+list(GET JUMBLORE_CHANGELOG_LINES 0 heading)
+if(NOT heading MATCHES "^jumblore \\(([^)]+)\\) ")
+    message(FATAL_ERROR "packaging/changelog does not begin with a Debian changelog entry")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "packaging/changelog's newest entry is ${CMAKE_MATCH_1}, but the "
+                        "project is ${PROJECT_VERSION}: add an entry for the new version")
+endif()
+
+foreach(line IN LISTS JUMBLORE_CHANGELOG_LINES)
+    if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+        set(day ${CMAKE_MATCH_1})
+        set(month ${CMAKE_MATCH_2})
+        set(year ${CMAKE_MATCH_3})
+        break()
+    endif()
+endforeach()
+if(NOT year)
+    message(FATAL_ERROR "packaging/changelog's newest entry has no trailer line with a date")
+endif()
+
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(month_names January February March April May June July August September October
+    November December)
+list(FIND months ${month} index)
+math(EXPR number "${index} + 1")
+list(GET month_names ${index} month_name)
+string(LENGTH "${number}" digits)
+if(digits EQUAL 1)
+    set(number "0${number}")
+endif()
+string(LENGTH "${day}" digits)
+set(padded_day ${day})
+if(digits EQUAL 1)
+    set(padded_day "0${day}")
+endif()
+set(JUMBLORE_RELEASE_DATE "${year}-${number}-${padded_day}")
+set(JUMBLORE_RELEASE_DATE_MDOC "${month_name} ${day}, ${year}")
+unset(heading)
