@@ -37,16 +37,26 @@ namespace {
 
 const std::string EnglishSample = JUMBLORE_SAMPLES_DIR "/genesis-chapter-1.txt";
 
+// A plain array, so that the name is still there when the clean-up at exit reads it.
+char worstCasePath[4096];
+
+void RemoveWorstCaseSample() {
+    std::remove(worstCasePath);
+}
+
 std::string WorstCaseSample() {
-    static const std::string path = [] {
-        std::string name = "/tmp/jumblore-worst-XXXXXX";
-        const int fd = ::mkstemp(name.data());
+    if (worstCasePath[0] == '\0') {
+        const char* folder = std::getenv("TMPDIR");
+        std::snprintf(worstCasePath, sizeof worstCasePath, "%s/jumblore-worst-XXXXXX",
+                      folder != nullptr && *folder != '\0' ? folder : "/tmp");
+        const int fd = ::mkstemp(worstCasePath);
+        if (fd < 0)
+            std::abort();
         ::close(fd);
-        std::ofstream(name, std::ios::binary) << std::string(jumblore::ReadLimit, 'e');
-        std::atexit([] { std::remove(path.c_str()); });
-        return name;
-    }();
-    return path;
+        std::atexit(RemoveWorstCaseSample);
+        std::ofstream(worstCasePath, std::ios::binary) << std::string(jumblore::ReadLimit, 'e');
+    }
+    return worstCasePath;
 }
 
 void RunOnSample(benchmark::State& bench, const std::string& path, bool verse) {

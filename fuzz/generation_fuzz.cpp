@@ -1,75 +1,264 @@
-// Arbitrary bytes as the sample, several runs in a row with settings taken from the
-// input, sometimes opening the file again. Every run must end, and its output may
-// hold only bytes of the cleaned sample, blanks and line breaks.
+// Arbitrary bytes as the sample and as the plan of a few runs through it. Every run's
+// output and read summary must match, byte for byte, those of a plain reference
+// implementation; besides, properties that need no second implementation are checked
+// on the output, and the error paths are driven too. Any difference aborts.
 
 #include "jumblore/generation_run.h"
+#include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
+#include "reference_run.h"
 
-#include <bitset>
+#if defined(NDEBUG)
+#error "The fuzz target is built with its assertions: the invariants are what it looks for."
+#endif
+
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-const std::string& SamplePath() {
-    static const std::string path = [] {
-        std::string name = "/tmp/jumblore-fuzz-XXXXXX";
-        ::close(::mkstemp(name.data()));
-        std::atexit([] { std::remove(path.c_str()); });
-        return name;
-    }();
-    return path;
+// The sample lives in one temporary file for the whole fuzzing session. The name is a
+// plain array, so that it is still there when the clean-up at exit reads it.
+char samplePath[4096];
+
+void RemoveSample() {
+    std::remove(samplePath);
 }
 
-std::int32_t InRange(std::uint8_t byte, std::int32_t low, std::int32_t high) {
-    return low + byte % (high - low + 1);
+const char* SamplePath() {
+    if (samplePath[0] == '\0') {
+        const char* folder = std::getenv("TMPDIR");
+        std::snprintf(samplePath, sizeof samplePath, "%s/jumblore-fuzz-XXXXXX",
+                      folder != nullptr && *folder != '\0' ? folder : "/tmp");
+        const int fd = ::mkstemp(samplePath);
+        if (fd < 0)
+            std::abort();
+        ::close(fd);
+        std::atexit(RemoveSample);
+    }
+    return samplePath;
+}
+
+[[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
+    std::fprintf(stderr, "FUZZ FAILURE: %s\n%s\n", what, detail.c_str());
+    std::abort();
+}
+
+void Check(bool holds, const char* what, const std::string& detail = {}) {
+    if (!holds)
+        Fail(what, detail);
+}
+
+struct Input {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t next = 0;
+
+    std::uint8_t Byte() { return next < size ? data[next++] : 0; }
+    int InRange(int low, int high) {
+        const int word = Byte() | (Byte() << 8);
+        return low + word % (high - low + 1);
+    }
+};
+
+// What one run of the plan does before it generates.
+enum Step : std::uint8_t { JustRun, Reopen, CloseFirst, FailedOpenFirst };
+
+void CheckErrorMessages(int code) {
+    for (const jumblore::IoError& error :
+         {jumblore::IoError::FromErrno(code), jumblore::IoError::FromWin32Error(code)}) {
+        const std::string message = error.what();
+        Check(!message.empty(), "an empty I/O message");
+        Check(message.back() != '.', "an I/O message ending in a full stop", message);
+        Check(error.code() == code, "an I/O error that lost its code", message);
+        const std::string unknown = "Unknown Run-Time error : ";
+        if (message.starts_with(unknown)) {
+            std::string digits = message.substr(unknown.size());
+            if (!digits.empty() && digits[0] == '-')
+                digits.erase(0, 1);
+            Check(digits.size() >= 3 && digits.find_first_not_of("0123456789") == std::string::npos,
+                  "an unknown error without three digits", message);
+            Check(std::stoll(message.substr(unknown.size())) == code, "a wrong number", message);
+        }
+    }
+}
+
+std::string ExpectNotOpen(jumblore::GeneratorState& state, const jumblore::GenerationSettings& s) {
+    try {
+        jumblore::RunGeneration(state, s);
+    } catch (const jumblore::IoError& error) {
+        return error.what();
+    }
+    return "the run succeeded";
+}
+
+// The characters a run counted, recovered from its output alone: the leading blank of
+// verse, the line breaks and the verse indents are layout. In verse a line break not
+// followed by an indent is a "|"; in prose a "|" leaves no trace, so there the
+// recovery is only possible for a text without "|".
+bool CountedFromOutput(const std::string& output, bool verse, std::string& counted) {
+    std::size_t i = verse ? 1 : 0;
+    while (i < output.size()) {
+        if (output.compare(i, 2, "\r\n") == 0) {
+            i += 2;
+            if (verse && output.compare(i, 5, "     ") == 0)
+                i += 5;
+            else if (verse)
+                counted += '|';
+            else
+                ; // a prose line break is layout only
+            continue;
+        }
+        counted += output[i++];
+    }
+    return true;
+}
+
+void CheckProperties(const jumblore::GenerationSettings& settings, const std::string& output,
+                     const std::string& text) {
+    const auto size = static_cast<std::size_t>(settings.PatternSize);
+    const bool verse = settings.VerseStyle;
+    if (verse)
+        Check(output.starts_with(' '), "verse without its leading blank");
+    const std::size_t patternEnd = (verse ? 1 : 0) + size;
+    Check(output.size() >= patternEnd, "an output shorter than the start pattern");
+    Check(output.compare(verse ? 1 : 0, size, text, 0, size) == 0,
+          "an output that does not begin with the text");
+
+    if (!verse) {
+        Check(output.find('|', patternEnd) == std::string::npos, "a | written in prose");
+        for (std::size_t at = output.find("\r\n"); at != std::string::npos;
+             at = output.find("\r\n", at + 2))
+            Check(at > 0 && output[at - 1] == ' ', "a prose line break after no blank");
+    }
+
+    const bool textHasLineMark = text.find('|') != std::string::npos;
+    if (!verse && textHasLineMark)
+        return;
+    std::string counted;
+    CountedFromOutput(output, verse, counted);
+    Check(counted.size() == static_cast<std::size_t>(settings.OutputTarget),
+          "the counted characters do not add up to the target",
+          std::to_string(counted.size()) + " counted, target " +
+              std::to_string(settings.OutputTarget));
+    // Each chosen character with the pattern before it occurs where a count is made:
+    // at a start from which the follower lies inside the text.
+    for (std::size_t k = size; k < counted.size(); ++k) {
+        const std::string window = counted.substr(k - size, size + 1);
+        const std::size_t at = text.find(window);
+        Check(at != std::string::npos && at + size < text.size(),
+              "a chosen character that never follows its pattern", window);
+    }
+}
+
+std::string TextOf(const jumblore::GeneratorState& state) {
+    return {state.TextBuffer.begin() + 1, state.TextBuffer.begin() + 1 + state.TextLength};
+}
+
+// Runs the plan through a fresh state and returns every output, for the repeat check.
+std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::string& sample) {
+    Input input{data, size};
+    jumblore::GeneratorState state;
+    reference::Source source{sample, 0, false};
+
+    jumblore::OpenSource(state, SamplePath());
+    source.open = true;
+    std::string everything;
+    const int runs = 1 + input.Byte() % 4;
+    for (int run = 0; run < runs; ++run) {
+        const std::uint8_t flags = input.Byte();
+        const jumblore::GenerationSettings settings{
+            input.InRange(jumblore::MinPatternSize, jumblore::MaxPatternSize),
+            input.InRange(jumblore::MinOutputTarget, jumblore::MaxOutputTarget),
+            input.InRange(jumblore::MinStartSeed, jumblore::MaxStartSeed), (flags & 1) != 0};
+
+        switch (static_cast<Step>((flags >> 1) % 4)) {
+        case JustRun:
+            break;
+        case FailedOpenFirst: {
+            bool refused = false;
+            try {
+                jumblore::OpenSource(state, std::string(SamplePath()) + ".absent");
+            } catch (const jumblore::IoError& error) {
+                refused = std::strcmp(error.what(), "File not found") == 0;
+            }
+            Check(refused, "opening a missing file was not \"File not found\"");
+            Check(ExpectNotOpen(state, settings) == "File not open",
+                  "a run after a failed open was not \"File not open\"");
+            [[fallthrough]];
+        }
+        case Reopen:
+            jumblore::OpenSource(state, SamplePath());
+            source.position = 0;
+            break;
+        case CloseFirst:
+            state.SourceFile.Close();
+            source.open = false;
+            Check(ExpectNotOpen(state, settings) == "File not open",
+                  "a run without a stream was not \"File not open\"");
+            try {
+                reference::Run(source, settings);
+                Fail("the reference ran without a stream");
+            } catch (const std::runtime_error&) {
+            }
+            // The state is reusable: a fresh open makes the run whole again.
+            jumblore::OpenSource(state, SamplePath());
+            source = {sample, 0, true};
+            break;
+        }
+
+        const jumblore::RunResult result = jumblore::RunGeneration(state, settings);
+        const reference::Outcome expected = reference::Run(source, settings);
+        Check(result.ReadSummary == expected.summary, "the read summary differs",
+              result.ReadSummary + " | " + expected.summary);
+        Check(TextOf(state) == expected.text, "the text read differs");
+        Check(result.OutputText == expected.output, "the output differs",
+              "generator: [" + result.OutputText + "]\nreference: [" + expected.output + "]");
+        CheckProperties(settings, result.OutputText, TextOf(state));
+        everything += result.ReadSummary + result.OutputText;
+    }
+    return everything;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Four settings bytes for each of up to three runs, then the sample.
-    constexpr std::size_t SettingsBytes = 12;
-    if (size < SettingsBytes)
+    // The plan: one byte for the number of runs, seven for each of up to four runs,
+    // four for an error code and one for repeating the sample; the rest is the sample.
+    constexpr std::size_t PlanBytes = 1 + 4 * 7 + 4 + 1;
+    if (size < PlanBytes)
         return 0;
-    const std::string sample(reinterpret_cast<const char*>(data) + SettingsBytes,
-                             size - SettingsBytes);
-    if (std::FILE* file = std::fopen(SamplePath().c_str(), "wb")) {
-        std::fwrite(sample.data(), 1, sample.size(), file);
+    int code = 0;
+    std::memcpy(&code, data + PlanBytes - 5, sizeof code);
+    CheckErrorMessages(code);
+    CheckErrorMessages(code & 0xFFFF);
+
+    // A short input may stand for a long sample, so that the read limit, the portions
+    // and the block edges are reached without waiting for inputs to grow that long.
+    std::string sample(reinterpret_cast<const char*>(data) + PlanBytes, size - PlanBytes);
+    const std::uint8_t repeat = data[PlanBytes - 1];
+    if ((repeat & 1) != 0 && !sample.empty()) {
+        const std::size_t length = static_cast<std::size_t>(repeat >> 1) * 128;
+        const std::string piece = sample;
+        while (sample.size() < length)
+            sample += piece;
+    }
+    if (std::FILE* file = std::fopen(SamplePath(), "wb")) {
+        Check(std::fwrite(sample.data(), 1, sample.size(), file) == sample.size(),
+              "cannot write the sample");
         std::fclose(file);
     } else {
-        std::abort();
+        Fail("cannot write the sample");
     }
 
-    std::bitset<256> allowed;
-    allowed.set(' ').set('\r').set('\n');
-    for (const char byte : sample) {
-        if (byte == 26)
-            break;
-        allowed.set(jumblore::BlankControlChar(static_cast<std::uint8_t>(byte)));
-    }
-
-    static jumblore::GeneratorState state; // one for the life of the program, as in use
-    jumblore::OpenSource(state, SamplePath());
-    for (std::size_t run = 0; run < 3; ++run) {
-        const std::uint8_t* s = data + 4 * run;
-        const jumblore::GenerationSettings settings{
-            InRange(s[0], jumblore::MinPatternSize, jumblore::MaxPatternSize),
-            InRange(s[1], jumblore::MinOutputTarget, jumblore::MaxOutputTarget),
-            InRange(s[2], jumblore::MinStartSeed, jumblore::MaxStartSeed), (s[3] & 1) != 0};
-        if (s[3] & 2)
-            jumblore::OpenSource(state, SamplePath());
-
-        const jumblore::RunResult result = jumblore::RunGeneration(state, settings);
-
-        for (const char byte : result.OutputText)
-            if (!allowed.test(static_cast<std::uint8_t>(byte)))
-                std::abort();
-        if (result.OutputText.size() > 3 * static_cast<std::size_t>(settings.OutputTarget) + 16)
-            std::abort();
-    }
+    const std::string first = RunPlan(data, PlanBytes, sample);
+    const std::string second = RunPlan(data, PlanBytes, sample);
+    Check(first == second, "the same input gave different bytes");
     return 0;
 }

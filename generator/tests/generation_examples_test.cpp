@@ -143,6 +143,20 @@ const RunCase WorkedExamples[] = {
     // The blanks after the last stored one are left in the stream, not dropped.
     {"BlanksBeyondReadLimitStayForNextRun", Repeat("ab ", 997) + "   xyz", Prose(2, 20, 1000), 1,
      " xyz  x", std::nullopt, Summary(7)},
+    // The limit falls between the CR and the LF of a line end: the LF is the next
+    // run's first blank. A reader that turned CR LF into one byte would lose it.
+    {"CrLfCutByReadLimitFirstRun", Repeat("ab\r\n", 1000), Prose(3, 20, 1000), 0,
+     Repeat("ab ", 997) + "ab ", std::nullopt, Summary(2994)},
+    {"CrLfCutByReadLimitSecondRun", Repeat("ab\r\n", 1000), Prose(3, 20, 1000), 1,
+     " ab ab ab  ab", std::nullopt, Summary(13)},
+    // Long runs of blanks and control bytes are merged across read blocks, and the
+    // Ctrl-Z after them still ends the text for good.
+    {"BlankRunsSpanReadBlocks",
+     std::string(300000, '\0') + "\x7f\x01x" + std::string(200001, ' ') + "\t\x7fy\x1az",
+     Prose(2, 20, 1000), 0, " x y  x", std::nullopt, Summary(7)},
+    {"NothingAfterCtrlZBeyondBlankRuns",
+     std::string(300000, '\0') + "\x7f\x01x" + std::string(200001, ' ') + "\t\x7fy\x1az",
+     Prose(2, 20, 1000), 1, "   ", std::nullopt, Summary(3)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::ValuesIn(WorkedExamples),

@@ -142,3 +142,18 @@ TEST(ShiftPattern, MovesOnByOneAndClearsTheCounts) {
 
 } // namespace
 } // namespace jumblore
+
+#ifndef NDEBUG
+namespace jumblore {
+namespace {
+
+// Where assertions are built in (the sanitizer and fuzz builds), a choice with no count
+// set stops at once instead of walking off into a wrong character.
+TEST(ChooseNextCharDeathTest, NoCountSetBreaksTheInvariant) {
+    GeneratorState state;
+    EXPECT_DEATH(ChooseNextChar(state), "total > 0");
+}
+
+} // namespace
+} // namespace jumblore
+#endif

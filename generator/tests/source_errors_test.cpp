@@ -99,6 +99,47 @@ TEST(OpenSource, MessageFollowsTheCause) {
     }
 }
 
+// A filter may read what a window must refuse: the caller decides.
+TEST(OpenSource, StreamsOpenOnlyWhenTheCallerAllowsThem) {
+    TempFolder folder;
+    const std::string fifo = (folder.path() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A writer holds the FIFO open, so that opening it for reading does not wait.
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "abc", 3), 3);
+
+    struct Case {
+        std::string path;
+        SourceAccess access;
+        std::string outcome;
+    };
+    const Case cases[] = {
+        {"/dev/null", SourceAccess::FilesOnly, "Access denied"},
+        {"/dev/null", SourceAccess::FilesAndStreams, "opened"},
+        {fifo, SourceAccess::FilesOnly, "Access denied"},
+        {fifo, SourceAccess::FilesAndStreams, "opened"},
+        {folder.path().string(), SourceAccess::FilesAndStreams, "Access denied"},
+        {(folder.path() / "absent").string(), SourceAccess::FilesAndStreams, "File not found"},
+    };
+    for (const auto& c : cases) {
+        GeneratorState state;
+        std::string outcome = "opened";
+        try {
+            OpenSource(state, c.path, c.access);
+        } catch (const IoError& error) {
+            outcome = error.what();
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.path;
+    }
+
+    GeneratorState state;
+    OpenSource(state, fifo, SourceAccess::FilesAndStreams);
+    ::close(writer);
+    RunGeneration(state, {2, 20, 1000, false});
+    EXPECT_EQ(std::string(state.TextBuffer.begin() + 1, state.TextBuffer.begin() + 7), "abc ab");
+}
+
 TEST(OpenSource, AFailedOpenLeavesNoStreamSoTheNextRunIsNotOpen) {
     TempFolder folder;
     GeneratorState state;
@@ -228,6 +269,30 @@ TEST(IoError, MessagesForErrorNumbers) {
     };
     for (const auto& [code, message] : cases) {
         const IoError error = IoError::FromErrno(code);
+        EXPECT_STREQ(error.what(), message) << code;
+        EXPECT_EQ(error.code(), code);
+    }
+}
+
+TEST(IoError, MessagesForWindowsErrorCodes) {
+    const std::pair<int, const char*> cases[] = {
+        {2, "File not found"},
+        {3, "Invalid filename"},
+        {123, "Invalid filename"},
+        {161, "Invalid filename"},
+        {206, "Invalid filename"},
+        {4, "Too many open files"},
+        {5, "Access denied"},
+        {32, "Access denied"},
+        {33, "Access denied"},
+        {6, "Invalid file handle"},
+        {15, "Invalid drive specified"},
+        {1, "Unknown Run-Time error : 001"},
+        {87, "Unknown Run-Time error : 087"},
+        {1920, "Unknown Run-Time error : 1920"},
+    };
+    for (const auto& [code, message] : cases) {
+        const IoError error = IoError::FromWin32Error(code);
         EXPECT_STREQ(error.what(), message) << code;
         EXPECT_EQ(error.code(), code);
     }

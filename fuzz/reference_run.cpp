@@ -1,0 +1,98 @@
+#include "reference_run.h"
+
+#include <stdexcept>
+
+namespace reference {
+namespace {
+
+bool AtEnd(const Source& source) {
+    return source.position >= source.bytes.size() || source.bytes[source.position] == 26;
+}
+
+// Every control byte and DEL reads as a blank.
+char Cleaned(char byte) {
+    const auto c = static_cast<unsigned char>(byte);
+    return (c < 32 || c == 127) ? ' ' : byte;
+}
+
+std::string ReadText(Source& source, int patternSize) {
+    std::string text; // text[0] is position 1
+    while (!AtEnd(source) && text.size() < 2991) {
+        const char c = Cleaned(source.bytes[source.position++]);
+        text += c;
+        if (c != ' ')
+            continue;
+        while (!AtEnd(source) && text.size() < 2991) {
+            const char next = Cleaned(source.bytes[source.position++]);
+            if (next != ' ') {
+                text += next;
+                break;
+            }
+        }
+    }
+    if (text.empty() || text.back() != ' ')
+        text += ' ';
+    for (int k = 0; k < patternSize; ++k)
+        text += text[static_cast<std::size_t>(k)];
+    return text;
+}
+
+} // namespace
+
+Outcome Run(Source& source, const jumblore::GenerationSettings& settings) {
+    if (!source.open)
+        throw std::runtime_error("File not open");
+    const int size = settings.PatternSize;
+    const bool verse = settings.VerseStyle;
+    int random = settings.StartSeed;
+
+    Outcome outcome;
+    outcome.text = ReadText(source, size);
+    const std::string& text = outcome.text;
+    outcome.summary = "Characters read, plus wraparound = " + std::to_string(text.size());
+
+    std::string pattern = text.substr(0, static_cast<std::size_t>(size));
+    outcome.chosen = pattern;
+    int counted = size;
+    bool breakDue = false;
+    if (verse)
+        outcome.output += ' ';
+    outcome.output += pattern;
+
+    do {
+        long counts[256] = {};
+        long total = 0;
+        // Every start from which the follower still lies inside the text.
+        for (std::size_t j = 0; j + static_cast<std::size_t>(size) < text.size(); ++j)
+            if (text.compare(j, static_cast<std::size_t>(size), pattern) == 0) {
+                ++counts[static_cast<unsigned char>(text[j + static_cast<std::size_t>(size)])];
+                ++total;
+            }
+        if (total == 0)
+            throw std::logic_error("a pattern without a counted occurrence");
+        const double fraction = random / 1009.0;
+        random = static_cast<int>((static_cast<long long>(random) * 31 + 11) % 1009);
+        long toss = static_cast<long>(fraction * static_cast<double>(total)) + 1;
+        int code = -1;
+        while (toss > 0)
+            toss -= counts[++code];
+        const char c = static_cast<char>(code);
+
+        outcome.chosen += c;
+        if (c != '|')
+            outcome.output += c;
+        ++counted;
+        if (counted % 50 == 0)
+            breakDue = true;
+        if (verse && c == '|')
+            outcome.output += "\r\n";
+        if (breakDue && c == ' ') {
+            outcome.output += verse ? "\r\n     " : "\r\n";
+            breakDue = false;
+        }
+        pattern = pattern.substr(1) + c;
+    } while (counted < settings.OutputTarget);
+    return outcome;
+}
+
+} // namespace reference
