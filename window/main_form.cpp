@@ -3,30 +3,44 @@
 #include "byte_text.h"
 #include "error_reporter.h"
 #include "file_drop_filter.h"
+#include "form_scaling.h"
 #include "help_text.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
+#include "return_presses_button.h"
+#include "save_text.h"
 #include "ui_main_form.h"
 
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QShortcut>
 
 TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
     : QMainWindow(parent)
     , ui_(std::make_unique<Ui::TJumbloreGenerator>()) {
     ui_->setupUi(this);
-    // The form's stored position is not applied by setupUi to a top-level window.
-    move(344, 122);
-    // Labels size themselves to their text, so that no font, however wide, cuts it.
-    for (QLabel* label : {ui_->lblPattern, ui_->lblOutput, ui_->lblSeed})
-        label->resize(label->size().expandedTo(label->sizeHint()));
+    FitToFontAndScreen();
     ConnectReported(ui_->btnLoad, &QPushButton::clicked, this, &TJumbloreGenerator::btnLoadClick);
     ConnectReported(ui_->btnGenerate, &QPushButton::clicked, this,
                     &TJumbloreGenerator::btnGenerateClick);
     AddShortcuts();
     AcceptFileDrops();
+    OfferSavingTheText();
     FormCreate();
+}
+
+// The form is laid out for the default font at 96 dpi. The toolkit scales it for the
+// screen's dpi; a larger desktop font scales it as a whole here, so that no text is
+// cut. The stored position is in screen pixels and is not scaled.
+void TJumbloreGenerator::FitToFontAndScreen() {
+    ScaleForm(this, ui_->ClientArea, ui_->StatusBar1, FontScaleFactor(font()));
+    // Labels size themselves to their text, so that no font, however wide, cuts it.
+    for (QLabel* label : {ui_->lblPattern, ui_->lblOutput, ui_->lblSeed})
+        label->resize(label->size().expandedTo(label->sizeHint()));
+    PlaceAtScreenPixels(this, QPoint(344, 122));
 }
 
 // The keys press the buttons, so that they do exactly what a click does, and the
@@ -43,6 +57,44 @@ void TJumbloreGenerator::AddShortcuts() {
         generateShortcuts_ << generate;
     }
     ui_->btnGenerate->installEventFilter(this);
+
+    auto* returnKeys = new ReturnPressesButton(this);
+    returnKeys->watch(ui_->btnLoad);
+    returnKeys->watch(ui_->btnGenerate);
+}
+
+// "Save Text As…" in the memo's context menu and on Ctrl+S, whenever the memo holds
+// text. It saves what the memo shows, the user's own edits included.
+void TJumbloreGenerator::OfferSavingTheText() {
+    saveTextAs_ = new QAction(QStringLiteral("Save Text As\u2026"), this);
+    saveTextAs_->setObjectName(QStringLiteral("actionSaveTextAs"));
+    saveTextAs_->setShortcut(QKeySequence::Save);
+    saveTextAs_->setShortcutContext(Qt::WindowShortcut);
+    addAction(saveTextAs_);
+    connect(saveTextAs_, &QAction::triggered, this,
+            [this] { RunReported(this, [this] { SaveTextAs(); }); });
+    QPlainTextEdit* memo = ui_->OutputMemo;
+    connect(memo, &QPlainTextEdit::textChanged, this,
+            [this, memo] { saveTextAs_->setEnabled(!memo->document()->isEmpty()); });
+
+    memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& at) {
+        QMenu* menu = memo->createStandardContextMenu(at);
+        menu->setObjectName(QStringLiteral("OutputMemoMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addAction(saveTextAs_);
+        menu->popup(memo->viewport()->mapToGlobal(at));
+    });
+}
+
+void TJumbloreGenerator::SaveTextAs() {
+    const QString sample = QFile::decodeName(generator_.SourceFileName.c_str());
+    const QString folder = sample.isEmpty() ? QString() : QFileInfo(sample).absolutePath();
+    const QString path = SaveFileDialog::Execute(this, folder);
+    if (path.isEmpty())
+        return;
+    SaveText(path, ui_->OutputMemo->toPlainText());
 }
 
 // A file dropped anywhere on the window is loaded as if chosen in the file dialog.

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class QAction;
 class QShortcut;
 
 namespace Ui {
@@ -34,11 +35,15 @@ protected:
 
 private:
     void FormCreate();
+    void FitToFontAndScreen();
     void AddShortcuts();
     void AcceptFileDrops();
+    void OfferSavingTheText();
+    void SaveTextAs();
 
     std::unique_ptr<Ui::TJumbloreGenerator> ui_;
     OpenFileDialog OpenDialog1;
     QList<QShortcut*> generateShortcuts_;
+    QAction* saveTextAs_ = nullptr;
     jumblore::GeneratorState generator_;
 };

@@ -147,8 +147,8 @@ const RunCase WorkedExamples[] = {
     // run's first blank. A reader that turned CR LF into one byte would lose it.
     {"CrLfCutByReadLimitFirstRun", Repeat("ab\r\n", 1000), Prose(3, 20, 1000), 0,
      Repeat("ab ", 997) + "ab ", std::nullopt, Summary(2994)},
-    {"CrLfCutByReadLimitSecondRun", Repeat("ab\r\n", 1000), Prose(3, 20, 1000), 1,
-     " ab ab ab  ab", std::nullopt, Summary(13)},
+    {"CrLfCutByReadLimitSecondRun", Repeat("ab\r\n", 1000), Prose(3, 20, 1000), 1, " ab ab ab  ab",
+     std::nullopt, Summary(13)},
     // Long runs of blanks and control bytes are merged across read blocks, and the
     // Ctrl-Z after them still ends the text for good.
     {"BlankRunsSpanReadBlocks",

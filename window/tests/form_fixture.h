@@ -18,7 +18,7 @@
 class FormFixture : public QObject {
     Q_OBJECT
 
-private slots:
+protected slots:
     void init();
     void cleanup();
 

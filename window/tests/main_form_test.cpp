@@ -55,7 +55,6 @@ private slots:
         QCOMPARE(form_->metaObject()->className(), "TJumbloreGenerator");
         QCOMPARE(form_->windowTitle(), QStringLiteral("Jumblore Generator"));
         QCOMPARE(form_->size(), QSize(685, 456));
-        QCOMPARE(form_->pos(), QPoint(344, 122));
         QVERIFY(!Generate()->isEnabled());
         QVERIFY(Load()->isEnabled());
         QCOMPARE(Status()->simpleText(), QString());
@@ -290,9 +289,9 @@ private slots:
         LoadFile(catPath_);
         Memo()->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), Memo());
-        // The radio group is one stop, entered at Verse, its first button in the chain.
+        // The radio group is one stop, entered at its checked button.
         const QStringList expected = {"btnLoad",         "btnGenerate", "PatternLength",
-                                      "CharacterLength", "SeedValue",   "RadioVerse",
+                                      "CharacterLength", "SeedValue",   "RadioProse",
                                       "OutputMemo"};
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {

@@ -3,13 +3,21 @@
 
 #include "error_reporter.h"
 #include "main_form.h"
+#include "save_text.h"
 #include "window_test_support.h"
 
 #include <QDir>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
+
+#if !defined(_WIN32)
+#include <grp.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -34,18 +42,49 @@ int AbortChild() {
     return 3;
 }
 
+// Saves the memo to the path it is given, answers the error dialog with OK and
+// tells what it saw. As root it first becomes nobody, whom permissions do stop.
+int SaveChild(const QString& path) {
+    TJumbloreGenerator form;
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return 4;
+    SaveFileDialog::ReplaceChooser([path](QWidget*, const QString&) { return path; });
+    WithNextModal([](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            std::printf("dialog: %s\n", qPrintable(box->text().section(QLatin1Char('\n'), 0, 0)));
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("OutputMemo"));
+    QTest::keyClick(memo, Qt::Key_S, Qt::ControlModifier);
+    std::printf("carried on\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const QByteArray savePath = qgetenv("JUMBLORE_TEST_SAVE_CHILD");
+#if !defined(_WIN32)
+    if (!savePath.isEmpty() && ::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+        return 3;
+#endif
     ReportingApplication application(argc, argv);
     if (qEnvironmentVariableIsSet("JUMBLORE_TEST_ABORT_CHILD"))
         return AbortChild();
+    if (!savePath.isEmpty())
+        return SaveChild(QString::fromLocal8Bit(savePath));
 
     int failures = 0;
     failures += RunByteTextTests(argc, argv);
     failures += RunSpinBoxTests(argc, argv);
     failures += RunMainFormTests(argc, argv);
     failures += RunDesktopUseTests(argc, argv);
+    failures += RunDesktopSettingsTests(argc, argv);
+    failures += RunSaveTextTests(argc, argv);
     if (failures == 0)
         std::printf("All window tests passed\n");
     return failures == 0 ? 0 : 1;

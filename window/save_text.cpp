@@ -1,0 +1,56 @@
+#include "save_text.h"
+
+#include "jumblore/io_error.h"
+#include "last_system_error.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+
+namespace {
+
+QString ShowSaveDialog(QWidget* parent, const QString& suggestedPath) {
+    QFileDialog dialog(parent, QStringLiteral("Save Text As"));
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+SaveFileDialog::Chooser& CurrentChooser() {
+    static SaveFileDialog::Chooser chooser = ShowSaveDialog;
+    return chooser;
+}
+
+} // namespace
+
+QString SaveFileDialog::Execute(QWidget* parent, const QString& folder) {
+    const QString start = folder.isEmpty() ? QDir::homePath() : folder;
+    return CurrentChooser()(parent,
+                            QDir(start).filePath(QString::fromLatin1(SuggestedTextFileName)));
+}
+
+void SaveFileDialog::ReplaceChooser(Chooser chooser) {
+    CurrentChooser() = std::move(chooser);
+}
+
+void SaveFileDialog::RestoreChooser() {
+    CurrentChooser() = ShowSaveDialog;
+}
+
+void SaveText(const QString& path, const QString& text) {
+    QSaveFile file(path);
+    // Text mode writes the platform's line ends: CR LF on Windows, LF elsewhere.
+    ClearLastSystemError();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        throw LastSystemError();
+    const QByteArray bytes = text.toUtf8();
+    ClearLastSystemError();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw LastSystemError();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The "Save Text As…" command's dialog: the toolkit's save dialog, offering
+// "jumblore.txt" in a given folder. A test may answer in its place.
+class SaveFileDialog {
+public:
+    // Shows the dialog, or whatever stands in for it, starting at `suggestedPath`;
+    // returns the chosen path, or an empty string when the user cancels.
+    using Chooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
+
+    static QString Execute(QWidget* parent, const QString& folder);
+    static void ReplaceChooser(Chooser chooser);
+    static void RestoreChooser();
+};
+
+inline constexpr const char* SuggestedTextFileName = "jumblore.txt";
+
+// Writes `text` to `path` as UTF-8 with the platform's line ends, atomically: the file
+// appears whole or not at all, and a file it replaces is untouched by a failure.
+// Throws jumblore::IoError with the message for the cause.
+void SaveText(const QString& path, const QString& text);

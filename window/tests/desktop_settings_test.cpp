@@ -1,0 +1,223 @@
+// The window under the desktop's settings: larger fonts, scale factors, the keys and
+// clicks of the conventions users know, and saving the text.
+
+#include "form_fixture.h"
+#include "save_text.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// The controls of the client area, each with the text it must show whole.
+QList<QWidget*> ClientControls(QWidget* form) {
+    return form->findChild<QWidget*>("ClientArea")
+        ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+// Why `widget`'s text does not fit inside it, or an empty string when it does.
+QString TextCut(QWidget* widget) {
+    const QFontMetrics metrics(widget->font());
+    const auto tooSmall = [&](const QString& text, const QRect& room) -> QString {
+        if (metrics.horizontalAdvance(text) > room.width() || metrics.height() > room.height())
+            return QStringLiteral("%1: '%2' needs %3x%4, has %5x%6")
+                .arg(widget->objectName(), text)
+                .arg(metrics.horizontalAdvance(text))
+                .arg(metrics.height())
+                .arg(room.width())
+                .arg(room.height());
+        return {};
+    };
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return tooSmall(label->text(), label->contentsRect());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        const QRect room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
+                                                                 : QStyle::SE_PushButtonContents,
+                                                           &option, button);
+        return tooSmall(button->text(), room);
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        // The line edit keeps a small margin either side of its text.
+        const QRect room = spin->findChild<QLineEdit*>()->contentsRect().adjusted(2, 0, -2, 0);
+        return tooSmall(QString::number(spin->maximum()), room);
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        QString cut;
+        for (auto* radio : group->findChildren<QRadioButton*>())
+            if (cut.isEmpty())
+                cut = TextCut(radio);
+        return cut.isEmpty() ? tooSmall(group->title(), group->rect().adjusted(8, 0, -8, 0)) : cut;
+    }
+    return {};
+}
+
+} // namespace
+
+class DesktopSettingsTest : public FormFixture {
+    Q_OBJECT
+
+private slots:
+    void everyTextFitsAndNothingOverlapsAtAnyFontSize_data() {
+        QTest::addColumn<qreal>("points");
+        for (const qreal points : {9.0, 10.0, 12.0, 14.0, 16.0, 18.0, 20.0})
+            QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(points))) << points;
+    }
+    void everyTextFitsAndNothingOverlapsAtAnyFontSize() {
+        QFETCH(qreal, points);
+        const QFont original = QApplication::font();
+        QFont font = original;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        TJumbloreGenerator form;
+        QApplication::setFont(original);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        // The form grows as a whole with the font, in proportion to its line height
+        // against the design font's (12 pixels), and never shrinks below its design.
+        QFont design = font;
+        design.setPixelSize(12);
+        const double fontRatio = QFontMetricsF(font).height() / QFontMetricsF(design).height();
+        const double factor = form.width() / 685.0;
+        QVERIFY(form.width() >= 685 && form.height() >= 456);
+        QVERIFY2(std::abs(factor - std::max(1.0, fontRatio)) < 0.01,
+                 qPrintable(QString::number(factor)));
+        for (const auto& [name, designX, designY] :
+             {std::tuple("btnGenerate", 312, 8), std::tuple("SeedValue", 480, 224),
+              std::tuple("RadioGroup1", 487, 280), std::tuple("OutputMemo", 7, 56)}) {
+            const QWidget* control = form.findChild<QWidget*>(name);
+            QVERIFY(std::abs(control->x() - designX * factor) <= 1);
+            QVERIFY(std::abs(control->y() - designY * factor) <= 1);
+        }
+
+        const QList<QWidget*> controls = ClientControls(&form);
+        QCOMPARE(controls.size(), 10);
+        const QRect client = form.findChild<QWidget*>("ClientArea")->rect();
+        for (QWidget* control : controls) {
+            QCOMPARE(TextCut(control), QString());
+            QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+            for (QWidget* other : controls)
+                if (other != control)
+                    QVERIFY2(
+                        !control->geometry().intersects(other->geometry()),
+                        qPrintable(control->objectName() + " overlaps " + other->objectName()));
+        }
+        auto* status = form.findChild<SimpleTextStatusBar*>("StatusBar1");
+        status->setSimpleText(QStringLiteral("Characters read, plus wraparound = 2999"));
+        QCOMPARE(TextCut(status->findChild<QLabel*>("SimpleText")), QString());
+    }
+
+    // The position is kept in screen pixels: the toolkit multiplies the window's
+    // position by the scale factor (QT_SCALE_FACTOR, set for the runs at 1.5 and 2).
+    void opensAt344By122ScreenPixels() {
+        const double ratio = form_->devicePixelRatioF();
+        const QPoint screenPixels(static_cast<int>(std::lround(form_->x() * ratio)),
+                                  static_cast<int>(std::lround(form_->y() * ratio)));
+        QCOMPARE(screenPixels, QPoint(344, 122));
+        const QByteArray requested = qgetenv("QT_SCALE_FACTOR");
+        if (!requested.isEmpty())
+            QCOMPARE(ratio, requested.toDouble());
+    }
+
+    void returnAndEnterPressTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void returnAndEnterPressTheFocusedButton() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        ChooseNext(catPath_);
+        Load()->setFocus();
+        QTest::keyClick(Load(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(requests_.size(), 1);
+        QCOMPARE(Status()->simpleText(), catPath_);
+
+        Generate()->setFocus();
+        QTest::keyClick(Generate(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(Memo()->toPlainText(),
+                 MemoTextFor(GeneratorRun(catPath_, GenerationSettingsDefaults()).OutputText));
+    }
+
+    void returnStaysWithTheMemoAndTheSpinBoxes() {
+        LoadFile(catPath_);
+        Memo()->setPlainText(QStringLiteral("ab"));
+        Memo()->moveCursor(QTextCursor::End);
+        Memo()->setFocus();
+        QTest::keyClick(Memo(), Qt::Key_Return);
+        QCOMPARE(Memo()->toPlainText(), QStringLiteral("ab\n"));
+
+        QSpinBox* seed = Spin("SeedValue");
+        seed->setFocus();
+        seed->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(seed, QStringLiteral("7"));
+        QTest::keyClick(seed, Qt::Key_Return);
+        QTest::keyClick(seed, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(seed->value(), 7);
+        QCOMPARE(seed->text(), QStringLiteral("7"));
+        QCOMPARE(Memo()->toPlainText(), QStringLiteral("ab\n")); // nothing was generated
+    }
+
+    void tabIntoTheGroupLandsOnTheCheckedButton_data() {
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("Prose") << "RadioProse";
+        QTest::newRow("Verse") << "RadioVerse";
+    }
+    void tabIntoTheGroupLandsOnTheCheckedButton() {
+        QFETCH(QString, checked);
+        Radio(qPrintable(checked))->setChecked(true);
+        Spin("SeedValue")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Radio(qPrintable(checked)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Memo());
+        QTest::keyClick(Memo(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Radio(qPrintable(checked)));
+    }
+
+    void aClickAnywhereInARadioRowChecksIt_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("across"); // how far along the row, 0 to 1
+        QTest::newRow("Verse, at its far right") << "RadioVerse" << 0.97;
+        QTest::newRow("Verse, in the middle") << "RadioVerse" << 0.5;
+        QTest::newRow("Prose, at its far right") << "RadioProse" << 0.97;
+    }
+    void aClickAnywhereInARadioRowChecksIt() {
+        QFETCH(QString, name);
+        QFETCH(double, across);
+        QRadioButton* other = Radio(name == "RadioVerse" ? "RadioProse" : "RadioVerse");
+        other->setChecked(true);
+        QRadioButton* target = Radio(qPrintable(name));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(target->width() * across), target->height() - 3));
+        QVERIFY(target->isChecked());
+        QVERIFY(!other->isChecked());
+    }
+
+private:
+    static jumblore::GenerationSettings GenerationSettingsDefaults() { return {}; }
+};
+
+int RunDesktopSettingsTests(int argc, char** argv) {
+    DesktopSettingsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "desktop_settings_test.moc"
