@@ -13,14 +13,18 @@ namespace {
 const char* const ApplicationId = "io.github.jumblore.Jumblore";
 
 // Qt's own message for a missing display is an abort with a plugin list; say plainly
-// what is wrong instead.
+// what is wrong instead. Only X11 and Wayland desktops need a display named.
 bool HasDisplay() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return true;
+#else
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform != nullptr && *platform != '\0')
         return true;
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+#endif
 }
 
 } // namespace

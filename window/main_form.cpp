@@ -3,6 +3,7 @@
 #include "byte_text.h"
 #include "error_reporter.h"
 #include "file_drop_filter.h"
+#include "file_names.h"
 #include "form_scaling.h"
 #include "help_text.h"
 #include "jumblore/generation_run.h"
@@ -12,7 +13,6 @@
 #include "ui_main_form.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -89,7 +89,7 @@ void TJumbloreGenerator::OfferSavingTheText() {
 }
 
 void TJumbloreGenerator::SaveTextAs() {
-    const QString sample = QFile::decodeName(generator_.SourceFileName.c_str());
+    const QString sample = ShownFileName(generator_.SourceFileName);
     const QString folder = sample.isEmpty() ? QString() : QFileInfo(sample).absolutePath();
     const QString path = SaveFileDialog::Execute(this, folder);
     if (path.isEmpty())
@@ -131,8 +131,8 @@ void TJumbloreGenerator::btnLoadClick() {
 }
 
 void TJumbloreGenerator::LoadSource(const QString& path) {
-    jumblore::OpenSource(generator_, QFile::encodeName(path).toStdString());
-    ui_->StatusBar1->setSimpleText(QFile::decodeName(generator_.SourceFileName.c_str()));
+    jumblore::OpenSource(generator_, GeneratorFileName(path));
+    ui_->StatusBar1->setSimpleText(ShownFileName(generator_.SourceFileName));
     ui_->btnGenerate->setEnabled(true);
 }
 

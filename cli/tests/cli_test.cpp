@@ -1,4 +1,7 @@
 // jumblore-cli run as a real process: its output bytes, its messages and its exit status.
+// On Windows the same comparison is made against the Linux build, by a script.
+
+#if !defined(_WIN32)
 
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
@@ -249,3 +252,5 @@ TEST(JumbloreCli, AFailedWriteIsAnError) {
 }
 
 } // namespace
+
+#endif

@@ -1,0 +1,36 @@
+# GoogleTest, and jumblore_add_gtest(TARGET) to register a test program with CTest.
+#
+# A native build lists every case with gtest_discover_tests. A cross build for Windows
+# builds GoogleTest from Debian's sources (libgtest-dev holds only the host's
+# libraries) and runs each test program whole, under wine, as CTest's emulator.
+if(CMAKE_CROSSCOMPILING)
+    set(JUMBLORE_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
+        "GoogleTest's sources, for builds that cannot use the system's libraries")
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${JUMBLORE_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+else()
+    find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+# What a test needs in its environment: a fixed locale, and under wine the folders of
+# the DLLs it loads and no wine chatter on standard error.
+set(JUMBLORE_TEST_ENVIRONMENT "LC_ALL=C.UTF-8")
+if(CMAKE_CROSSCOMPILING AND WIN32)
+    include(cmake/WindowsRuntime.cmake)
+    list(APPEND JUMBLORE_TEST_ENVIRONMENT "WINEDEBUG=-all"
+         "WINEPATH=${JUMBLORE_WINDOWS_DLL_PATH}")
+endif()
+
+function(jumblore_add_gtest target)
+    if(CMAKE_CROSSCOMPILING)
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}"
+                                                  TIMEOUT 600)
+    else()
+        gtest_discover_tests(${target} PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}")
+    endif()
+endfunction()
