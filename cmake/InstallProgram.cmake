@@ -1,7 +1,12 @@
-# jumblore_install_program(TARGET COMPONENT): installs an executable into bin/. A
-# stripped install (cmake --install --strip, and every package) also drops the
-# .comment and .note sections, which strip alone keeps and no one needs.
+# jumblore_install_program(TARGET COMPONENT): installs an executable into bin/, or on
+# Windows into the top folder beside its DLLs. A stripped install (cmake --install
+# --strip, and every package) also drops the .comment and .note sections, which strip
+# alone keeps and no one needs.
 function(jumblore_install_program target component)
+    if(WIN32)
+        install(TARGETS ${target} RUNTIME DESTINATION . COMPONENT ${component})
+        return()
+    endif()
     install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
     if(CMAKE_STRIP AND NOT WIN32)
         install(CODE "

@@ -16,3 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Tests run the programs they build under wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# A Qt built for Windows lives in a prefix of its own (windows.sh's cache), which the
+# searches confined to the target's root must see too.
+if(JUMBLORE_QT_PREFIX)
+    list(APPEND CMAKE_FIND_ROOT_PATH ${JUMBLORE_QT_PREFIX})
+endif()

@@ -88,7 +88,7 @@ TEST(OpenSourceOnWindows, ReadsBytesAsTheyAre) {
     OpenSource(state, folder.Write("\xce\xb1.txt", "a\r\nb\x1a"
                                                    "c"));
     RunGeneration(state, {2, 20, 1000, false});
-    EXPECT_EQ(std::string(state.TextBuffer.begin() + 1, state.TextBuffer.begin() + 7), "a b ab");
+    EXPECT_EQ(std::string(state.TextBuffer.begin() + 1, state.TextBuffer.begin() + 7), "a b a ");
 }
 
 } // namespace

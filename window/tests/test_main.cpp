@@ -66,6 +66,8 @@ int SaveChild(const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Unbuffered, so that a test that hangs until its timeout still shows where.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     const QByteArray savePath = qgetenv("JUMBLORE_TEST_SAVE_CHILD");
 #if !defined(_WIN32)
     if (!savePath.isEmpty() && ::geteuid() == 0 &&

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Makes the portable zip, unpacks it into a fresh wine prefix, starts jumblore.exe on
+# the X display and waits for the window titled "Jumblore Generator", then runs
+# jumblore-cli.exe from the unpacked folder on a sample and compares its output with
+# the Linux build's.
+set -euo pipefail
+build=$1
+version=$2
+linux_cli=$3
+samples=$4
+work=$(mktemp -d)
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+(cd "$build" && cpack -G ZIP -B "$work/out" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log"; fail "cpack"; }
+zip="$work/out/jumblore-$version-win64.zip"
+[ -f "$zip" ] || fail "no $zip: $(ls "$work/out")"
+(cd "$work" && unzip -q "$zip")
+folder="$work/jumblore-$version-win64"
+for file in jumblore.exe jumblore-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
+    styles/qwindowsvistastyle.dll LICENSE.txt README.txt samples/the-tyger.txt; do
+    [ -f "$folder/$file" ] || fail "the zip lacks $file"
+done
+echo "zip: $(unzip -l "$zip" | tail -1)"
+
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+mkdir -p "$WINEPREFIX"
+# Nothing of the build machine's: the programs must find everything in their folder.
+unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+wineserver -p
+wineboot --init </dev/null >/dev/null 2>&1
+
+wine "$folder/jumblore.exe" >/dev/null 2>&1 &
+app=$!
+timeout 60 xdotool search --sync --name '^Jumblore Generator$' >/dev/null ||
+    fail "no window titled Jumblore Generator appeared"
+echo "window: Jumblore Generator is on the screen"
+
+cd "$samples"
+"$linux_cli" --verse -p3 -n400 the-tyger.txt >"$work/linux.out"
+wine "$folder/jumblore-cli.exe" --verse -p3 -n400 the-tyger.txt >"$work/windows.out"
+cmp "$work/linux.out" "$work/windows.out" || fail "jumblore-cli.exe from the zip differs from Linux"
+echo "jumblore-cli.exe from the zip writes the same bytes as the Linux build"

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs the Linux build of jumblore-cli and the Windows build under wine on the same
+# files with the same arguments, and compares standard output, standard error and the
+# exit status byte for byte. The files are named relatively, from their own folder, so
+# that the messages that name them can be compared too.
+set -euo pipefail
+linux_cli=$1
+windows_cli=$2
+samples=$3
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+python3 "$here/make_fixtures.py" "$work/files"
+cp "$samples"/*.txt "$work/files/"
+cd "$work/files"
+
+argument_sets=(
+    ""
+    "-p2 -n60 -s1"
+    "--verse -p8 -n1000 -s7 --runs 3 --summary"
+    "--crlf -p3 -n200 -s500"
+    "--runs 4 --summary -n20 -p5"
+    "--verse --crlf -p2 -n300 -s999 --runs 2"
+)
+runs=0
+differences=0
+compare() {
+    local label=$1
+    shift
+    local status_linux=0 status_windows=0
+    "$linux_cli" "$@" >"$work/linux.out" 2>"$work/linux.err" || status_linux=$?
+    wine "$windows_cli" "$@" >"$work/windows.out" 2>"$work/windows.err" </dev/null ||
+        status_windows=$?
+    runs=$((runs + 1))
+    if ! cmp -s "$work/linux.out" "$work/windows.out" || ! cmp -s "$work/linux.err" "$work/windows.err" ||
+        [ "$status_linux" != "$status_windows" ]; then
+        differences=$((differences + 1))
+        echo "DIFFERENT: $label"
+        echo "  status: linux $status_linux, windows $status_windows"
+        cmp "$work/linux.out" "$work/windows.out" || true
+        echo "  linux stderr:   $(head -c 300 "$work/linux.err")"
+        echo "  windows stderr: $(head -c 300 "$work/windows.err")"
+    fi
+}
+
+for file in *; do
+    for arguments in "${argument_sets[@]}"; do
+        # shellcheck disable=SC2086 # the sets are words on purpose
+        compare "$arguments $file" $arguments "$file"
+    done
+done
+compare "a missing file" -p3 missing.txt
+compare "a missing folder" -p3 no/such.txt
+compare "bad usage" --pattern 9 ctrl-z.txt
+compare "not a number" --seed 0x10 ctrl-z.txt
+compare "version" --version
+compare "help" --help
+
+echo "$runs runs compared, $differences different"
+[ "$differences" -eq 0 ]

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds Jumblore for 64-bit Windows on Debian 12 and tests it under wine:
+#   - installs the MinGW-w64 cross compiler, wine, NSIS and the test tools;
+#   - builds Qt for MinGW once per machine from Debian's qt6-base source package, into
+#     $JUMBLORE_CACHE (default ~/.cache/jumblore), and reuses it afterwards;
+#   - cross-builds jumblore.exe and jumblore-cli.exe into build-windows/;
+#   - runs the Windows tests under wine on a private X server (Xvfb), including the
+#     byte-for-byte comparison with the Linux command line;
+#   - makes build-windows/packages/jumblore-X.Y.Z-win64.zip and the NSIS installer.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$root/scripts/packages.sh"
+source "$root/scripts/windows-qt.sh"
+
+started=$SECONDS
+step_started=$SECONDS
+step() {
+    echo "== windows: $1 took $((SECONDS - step_started)) s"
+    step_started=$SECONDS
+}
+
+ensure_packages g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev \
+    cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev googletest \
+    xvfb xauth xdotool x11-utils librsvg2-bin icoutils unzip python3 ca-certificates
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# The Linux command line, which the Windows one is compared with.
+linux_build="$root/build"
+if [ ! -x "$linux_build/cli/jumblore-cli" ]; then
+    "$root/scripts/setup.sh"
+fi
+
+cache=${JUMBLORE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jumblore}
+qt_windows="$cache/qt-6.4.2-mingw-w64"
+build_windows_qt
+step "Qt for Windows"
+
+build="$root/build-windows"
+cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DJUMBLORE_QT_PREFIX="$qt_windows" -DCMAKE_PREFIX_PATH="$qt_windows" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DJUMBLORE_BUILD_BENCHMARKS=OFF \
+    -DJUMBLORE_LINUX_CLI="$linux_build/cli/jumblore-cli" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+step "cross build"
+
+# A private X server for the window tests, and wine's services started before any
+# test, so that none waits on a service that inherited its output.
+display=:$((200 + RANDOM % 500))
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display WINEDEBUG=-all
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+wineserver -p
+wineboot --init </dev/null >/dev/null 2>&1
+step "X server and wine"
+
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" "$@")
+step "tests under wine"
+
+(cd "$build" && cpack -B "$build/packages" >/dev/null)
+ls -l "$build"/packages/*.zip "$build"/packages/*.exe
+step "packages"
+echo "== windows: all done in $((SECONDS - started)) s"
