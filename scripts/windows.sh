@@ -50,7 +50,7 @@ step "cross build"
 # A private X server for the window tests, and wine's services started before any
 # test, so that none waits on a service that inherited its output.
 display=:$((200 + RANDOM % 500))
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 3200x2000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 cleanup() {
     wineserver -k 2>/dev/null || true

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,7 +149,7 @@ private slots:
         Load()->setFocus();
         QTest::keyClick(Load(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(requests_.size(), 1);
-        QCOMPARE(Status()->simpleText(), catPath_);
+        QCOMPARE(Status()->simpleText(), QDir::toNativeSeparators(catPath_));
 
         Generate()->setFocus();
         QTest::keyClick(Generate(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));

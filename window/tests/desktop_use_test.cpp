@@ -5,6 +5,7 @@
 #include "window_test_support.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -63,7 +64,7 @@ private slots:
         ChooseNext(catPath_);
         QTest::keySequence(Memo(), QKeySequence::Open);
         QCOMPARE(requests_.size(), 1);
-        QCOMPARE(Status()->simpleText(), catPath_);
+        QCOMPARE(Status()->simpleText(), QDir::toNativeSeparators(catPath_));
         QVERIFY(Generate()->isEnabled());
     }
 
@@ -117,7 +118,7 @@ private slots:
 
         QVERIFY(outcome.enterAccepted);
         QVERIFY(outcome.dropAccepted);
-        QTRY_COMPARE(Status()->simpleText(), catPath_);
+        QTRY_COMPARE(Status()->simpleText(), QDir::toNativeSeparators(catPath_));
         QVERIFY(Generate()->isEnabled());
         QCOMPARE(Memo()->toPlainText(), help);
         QCOMPARE(Spin("CharacterLength")->text(), QStringLiteral("300"));

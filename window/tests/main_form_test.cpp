@@ -3,6 +3,7 @@
 #include "window_test_support.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -153,7 +154,7 @@ private slots:
         QVERIFY(Status()->findChild<QLabel*>("SimpleText")->isVisible());
         Status()->clearMessage();
         QVERIFY(Status()->findChild<QLabel*>("SimpleText")->isVisible());
-        QCOMPARE(Status()->simpleText(), catPath_);
+        QCOMPARE(Status()->simpleText(), QDir::toNativeSeparators(catPath_));
     }
 
     void cancellingTheFirstLoadChangesNothing() {
@@ -179,7 +180,8 @@ private slots:
         QCOMPARE(requests_[0].selectedFile, QString());
         QCOMPARE(requests_[1].directory, folder_.path());
         QCOMPARE(requests_[1].selectedFile, catPath_);
-        QCOMPARE(Status()->simpleText(), catPath_); // the cancel changed nothing
+        QCOMPARE(Status()->simpleText(),
+                 QDir::toNativeSeparators(catPath_)); // the cancel changed nothing
     }
 
     void realFileDialogHasTheTitleAndTheFilter() {
@@ -215,7 +217,7 @@ private slots:
         QFETCH(bool, verse);
         const QString sample = JUMBLORE_SAMPLES_DIR "/the-tyger.txt";
         LoadFile(sample);
-        QCOMPARE(Status()->simpleText(), sample);
+        QCOMPARE(Status()->simpleText(), QDir::toNativeSeparators(sample));
         QVERIFY(Generate()->isEnabled());
         Spin("PatternLength")->setValue(pattern);
         Spin("CharacterLength")->setValue(characters);
@@ -409,7 +411,8 @@ private slots:
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(30000));
-        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        const QString out =
+            QString::fromUtf8(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
         QCOMPARE(out, QStringLiteral("dialog: File not found.\n"));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);

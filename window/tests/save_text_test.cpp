@@ -12,7 +12,24 @@
 #include <QProcess>
 #include <QTest>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 namespace {
+
+// Saves the memo to `path` in a child test process, answers the error dialog with
+// OK, and returns what the child saw.
+QString SaveInChild(const QString& path) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("JUMBLORE_TEST_SAVE_CHILD", path);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return QStringLiteral("the child failed: %1").arg(child.exitCode());
+    return QString::fromUtf8(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
+}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -113,6 +130,21 @@ private slots:
         menu->close();
     }
 
+#if defined(Q_OS_WIN)
+    // Windows has no write permission on a folder that a test could take away; a file
+    // that another program holds without sharing refuses to be replaced the same way.
+    void aFileHeldByAnotherProgramIsAccessDenied() {
+        const QString existing = WriteSample("held.txt", "kept");
+        const HANDLE held =
+            ::CreateFileW(reinterpret_cast<const wchar_t*>(existing.utf16()), GENERIC_READ, 0,
+                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        const QString seen = SaveInChild(existing);
+        ::CloseHandle(held);
+        QCOMPARE(seen, QStringLiteral("dialog: Access denied.\ncarried on\n"));
+        QCOMPARE(Contents(existing), QByteArray("kept"));
+    }
+#else
     // Root writes anywhere, so the refusal is tried by an unprivileged child: the
     // window's own error dialog, and the window carries on after OK.
     void aFolderWithoutWritePermissionIsAccessDenied() {
@@ -129,22 +161,14 @@ private slots:
         QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner |
                                                   QFile::ReadOther | QFile::ExeOther));
 
-        for (const QString& path : {target, existing}) {
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("JUMBLORE_TEST_SAVE_CHILD", path);
-            child.setProcessEnvironment(environment);
-            child.start(QCoreApplication::applicationFilePath(), {});
-            QVERIFY(child.waitForFinished(30000));
-            QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()),
-                     QStringLiteral("dialog: Access denied.\ncarried on\n"));
-            QCOMPARE(child.exitCode(), 0);
-        }
+        for (const QString& path : {target, existing})
+            QCOMPARE(SaveInChild(path), QStringLiteral("dialog: Access denied.\ncarried on\n"));
         QVERIFY(!QFile::exists(target));
         QCOMPARE(Contents(existing), QByteArray("kept"));
         QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+#endif
 };
 
 int RunSaveTextTests(int argc, char** argv) {

@@ -80,13 +80,20 @@ int main(int argc, char** argv) {
     if (!savePath.isEmpty())
         return SaveChild(QString::fromLocal8Bit(savePath));
 
+    // JUMBLORE_WINDOW_SUITE picks one suite by name, to look into it alone.
+    const QByteArray only = qgetenv("JUMBLORE_WINDOW_SUITE");
+    const std::pair<const char*, int (*)(int, char**)> suites[] = {
+        {"ByteText", RunByteTextTests},
+        {"SpinBox", RunSpinBoxTests},
+        {"MainForm", RunMainFormTests},
+        {"DesktopUse", RunDesktopUseTests},
+        {"DesktopSettings", RunDesktopSettingsTests},
+        {"SaveText", RunSaveTextTests},
+    };
     int failures = 0;
-    failures += RunByteTextTests(argc, argv);
-    failures += RunSpinBoxTests(argc, argv);
-    failures += RunMainFormTests(argc, argv);
-    failures += RunDesktopUseTests(argc, argv);
-    failures += RunDesktopSettingsTests(argc, argv);
-    failures += RunSaveTextTests(argc, argv);
+    for (const auto& [name, run] : suites)
+        if (only.isEmpty() || only == name)
+            failures += run(argc, argv);
     if (failures == 0)
         std::printf("All window tests passed\n");
     return failures == 0 ? 0 : 1;
