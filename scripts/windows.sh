@@ -21,7 +21,7 @@ step() {
 
 ensure_packages g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev \
     cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev googletest \
-    xvfb xauth xdotool x11-utils librsvg2-bin icoutils unzip python3 ca-certificates
+    xvfb xauth xdotool x11-utils librsvg2-bin icoutils unzip p7zip-full python3
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
@@ -57,7 +57,10 @@ cleanup() {
     kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display WINEDEBUG=-all
+# A wine prefix of the build's own, so that no other wine session's services or
+# settings play into the tests.
+export DISPLAY=$display WINEDEBUG=-all WINEPREFIX="$build/wine-prefix"
+mkdir -p "$WINEPREFIX"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 wineserver -p
 wineboot --init </dev/null >/dev/null 2>&1
