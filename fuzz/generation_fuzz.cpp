@@ -161,8 +161,10 @@ std::string TextOf(const jumblore::GeneratorState& state) {
     return {state.TextBuffer.begin() + 1, state.TextBuffer.begin() + 1 + state.TextLength};
 }
 
-// Runs the plan through a fresh state and returns every output, for the repeat check.
-std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::string& sample) {
+// Runs the plan through a fresh state and returns every output, for the repeat check;
+// `checked` compares each run with the reference and checks its properties.
+std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::string& sample,
+                    bool checked) {
     Input input{data, size};
     jumblore::GeneratorState state;
     reference::Source source{sample, 0, false};
@@ -214,6 +216,9 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
         }
 
         const jumblore::RunResult result = jumblore::RunGeneration(state, settings);
+        everything += result.ReadSummary + result.OutputText;
+        if (!checked)
+            continue;
         const reference::Outcome expected = reference::Run(source, settings);
         Check(result.ReadSummary == expected.summary, "the read summary differs",
               result.ReadSummary + " | " + expected.summary);
@@ -221,7 +226,6 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
         Check(result.OutputText == expected.output, "the output differs",
               "generator: [" + result.OutputText + "]\nreference: [" + expected.output + "]");
         CheckProperties(settings, result.OutputText, TextOf(state));
-        everything += result.ReadSummary + result.OutputText;
     }
     return everything;
 }
@@ -257,8 +261,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("cannot write the sample");
     }
 
-    const std::string first = RunPlan(data, PlanBytes, sample);
-    const std::string second = RunPlan(data, PlanBytes, sample);
+    const std::string first = RunPlan(data, PlanBytes, sample, true);
+    const std::string second = RunPlan(data, PlanBytes, sample, false);
     Check(first == second, "the same input gave different bytes");
     return 0;
 }

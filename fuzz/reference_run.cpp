@@ -64,7 +64,8 @@ Outcome Run(Source& source, const jumblore::GenerationSettings& settings) {
         long total = 0;
         // Every start from which the follower still lies inside the text.
         for (std::size_t j = 0; j + static_cast<std::size_t>(size) < text.size(); ++j)
-            if (text.compare(j, static_cast<std::size_t>(size), pattern) == 0) {
+            if (text[j] == pattern[0] &&
+                text.compare(j, static_cast<std::size_t>(size), pattern) == 0) {
                 ++counts[static_cast<unsigned char>(text[j + static_cast<std::size_t>(size)])];
                 ++total;
             }
