@@ -74,8 +74,8 @@ TEST(OpenSourceOnWindows, AFileHeldWithoutSharingIsAccessDenied) {
     TempFolder folder;
     const std::string path = folder.Write("held.txt", "abc");
     const std::u8string utf8(path.begin(), path.end());
-    const HANDLE held = ::CreateFileW(std::filesystem::path(utf8).c_str(), GENERIC_READ, 0,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE held = ::CreateFileW(std::filesystem::path(utf8).c_str(), GENERIC_READ, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_EQ(OpenOutcome(path), "Access denied");
     ::CloseHandle(held);
