@@ -16,8 +16,11 @@ if(JUMBLORE_HARDEN AND NOT JUMBLORE_SANITIZE AND NOT WIN32)
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
     target_compile_definitions(jumblore_hardening INTERFACE
         $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+    # Position-independent code lets any exported function be interposed, so GCC
+    # stops inlining across them; in the counting loop that halves the speed of the
+    # worst case. Nothing of ours is ever interposed.
     target_compile_options(jumblore_hardening INTERFACE
-        -fstack-protector-strong -Wformat -Werror=format-security)
+        -fstack-protector-strong -Wformat -Werror=format-security -fno-semantic-interposition)
     target_link_options(jumblore_hardening INTERFACE -Wl,-z,relro -Wl,-z,now)
 endif()
 
