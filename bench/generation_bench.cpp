@@ -4,15 +4,13 @@
 
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
+#include "temp_folder.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -37,26 +35,11 @@ namespace {
 
 const std::string EnglishSample = JUMBLORE_SAMPLES_DIR "/genesis-chapter-1.txt";
 
-// A plain array, so that the name is still there when the clean-up at exit reads it.
-char worstCasePath[4096];
-
-void RemoveWorstCaseSample() {
-    std::remove(worstCasePath);
-}
-
+// In a throwaway folder, removed with it when the benchmark exits.
 std::string WorstCaseSample() {
-    if (worstCasePath[0] == '\0') {
-        const char* folder = std::getenv("TMPDIR");
-        std::snprintf(worstCasePath, sizeof worstCasePath, "%s/jumblore-worst-XXXXXX",
-                      folder != nullptr && *folder != '\0' ? folder : "/tmp");
-        const int fd = ::mkstemp(worstCasePath);
-        if (fd < 0)
-            std::abort();
-        ::close(fd);
-        std::atexit(RemoveWorstCaseSample);
-        std::ofstream(worstCasePath, std::ios::binary) << std::string(jumblore::ReadLimit, 'e');
-    }
-    return worstCasePath;
+    static const TempFolder folder;
+    static const std::string path = folder.Write("worst", std::string(jumblore::ReadLimit, 'e'));
+    return path;
 }
 
 void RunOnSample(benchmark::State& bench, const std::string& path, bool verse) {

@@ -7,6 +7,7 @@
 
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
+#include "temp_folder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,15 +56,12 @@ double GeneratorRun(const std::string& path) {
 
 int main(int argc, char** argv) {
     const long long gigabytes = argc > 1 ? std::atoll(argv[1]) : 1;
-    const char* folder = std::getenv("TMPDIR");
-    std::string path = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") +
-                       "/jumblore-sparse-XXXXXX";
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0 || ::ftruncate(fd, gigabytes << 30) != 0) {
+    const TempFolder folder; // removed with the file when the benchmark ends
+    const std::string path = folder.Write("zeros", "");
+    if (::truncate(path.c_str(), gigabytes << 30) != 0) {
         std::perror("cannot make the sparse file");
         return 1;
     }
-    ::close(fd);
 
     // Best of three each, alternating, so that both meet the same page cache.
     double plain = 1e9, generator = 1e9;
@@ -71,7 +69,6 @@ int main(int argc, char** argv) {
         plain = std::min(plain, PlainReadLoop(path));
         generator = std::min(generator, GeneratorRun(path));
     }
-    std::remove(path.c_str());
 
     const double bytes = static_cast<double>(gigabytes << 30);
     std::printf("sparse file of %lld GiB, blocks of %zu KiB, best of 3\n", gigabytes,

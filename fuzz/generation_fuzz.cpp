@@ -7,6 +7,7 @@
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
 #include "reference_run.h"
+#include "temp_folder.h"
 
 #if defined(NDEBUG)
 #error "The fuzz target is built with its assertions: the invariants are what it looks for."
@@ -18,31 +19,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The sample lives in one temporary file for the whole fuzzing session. The name is a
-// plain array, so that it is still there when the clean-up at exit reads it.
-char samplePath[4096];
-
-void RemoveSample() {
-    std::remove(samplePath);
-}
-
-const char* SamplePath() {
-    if (samplePath[0] == '\0') {
-        const char* folder = std::getenv("TMPDIR");
-        std::snprintf(samplePath, sizeof samplePath, "%s/jumblore-fuzz-XXXXXX",
-                      folder != nullptr && *folder != '\0' ? folder : "/tmp");
-        const int fd = ::mkstemp(samplePath);
-        if (fd < 0)
-            std::abort();
-        ::close(fd);
-        std::atexit(RemoveSample);
-    }
-    return samplePath;
+// The sample lives in one throwaway folder for the whole fuzzing session, removed
+// with it when the fuzzer exits.
+const std::string& SamplePath() {
+    static const TempFolder folder;
+    static const std::string path = folder.Write("sample", "");
+    return path;
 }
 
 [[noreturn]] void Fail(const char* what, const std::string& detail = {}) {
@@ -102,22 +88,22 @@ std::string ExpectNotOpen(jumblore::GeneratorState& state, const jumblore::Gener
 // verse, the line breaks and the verse indents are layout. In verse a line break not
 // followed by an indent is a "|"; in prose a "|" leaves no trace, so there the
 // recovery is only possible for a text without "|".
-bool CountedFromOutput(const std::string& output, bool verse, std::string& counted) {
+std::string CountedFromOutput(const std::string& output, bool verse) {
+    std::string counted;
     std::size_t i = verse ? 1 : 0;
     while (i < output.size()) {
         if (output.compare(i, 2, "\r\n") == 0) {
             i += 2;
+            // A prose line break is layout only.
             if (verse && output.compare(i, 5, "     ") == 0)
                 i += 5;
             else if (verse)
                 counted += '|';
-            else
-                ; // a prose line break is layout only
             continue;
         }
         counted += output[i++];
     }
-    return true;
+    return counted;
 }
 
 void CheckProperties(const jumblore::GenerationSettings& settings, const std::string& output,
@@ -141,8 +127,7 @@ void CheckProperties(const jumblore::GenerationSettings& settings, const std::st
     const bool textHasLineMark = text.find('|') != std::string::npos;
     if (!verse && textHasLineMark)
         return;
-    std::string counted;
-    CountedFromOutput(output, verse, counted);
+    const std::string counted = CountedFromOutput(output, verse);
     Check(counted.size() == static_cast<std::size_t>(settings.OutputTarget),
           "the counted characters do not add up to the target",
           std::to_string(counted.size()) + " counted, target " +
@@ -186,7 +171,7 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
         case FailedOpenFirst: {
             bool refused = false;
             try {
-                jumblore::OpenSource(state, std::string(SamplePath()) + ".absent");
+                jumblore::OpenSource(state, SamplePath() + ".absent");
             } catch (const jumblore::IoError& error) {
                 refused = std::strcmp(error.what(), "File not found") == 0;
             }
@@ -253,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (sample.size() < length)
             sample += piece;
     }
-    if (std::FILE* file = std::fopen(SamplePath(), "wb")) {
+    if (std::FILE* file = std::fopen(SamplePath().c_str(), "wb")) {
         Check(std::fwrite(sample.data(), 1, sample.size(), file) == sample.size(),
               "cannot write the sample");
         std::fclose(file);

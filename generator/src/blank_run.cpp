@@ -1,5 +1,6 @@
 #include "blank_run.h"
 
+#include "jumblore/source_reader.h"
 #include "jumblore/source_stream.h"
 
 #if defined(__SSE2__)
@@ -9,11 +10,8 @@
 namespace jumblore {
 namespace {
 
-constexpr std::uint8_t Blank = 32;
-constexpr std::uint8_t Delete = 127;
-
-constexpr bool ReadsAsBlank(std::uint8_t c) noexcept {
-    return (c <= Blank && c != SourceStream::EndOfTextMark) || c == Delete;
+bool ReadsAsBlank(std::uint8_t c) noexcept {
+    return c != SourceStream::EndOfTextMark && BlankControlChar(c) == Blank;
 }
 
 } // namespace
@@ -24,7 +22,8 @@ std::size_t LeadingBlankRun(std::span<const std::uint8_t> bytes) noexcept {
     // Sixteen bytes a step: a sparse file or a disk image is mostly zeros, and merging
     // them must cost no more than scanning memory.
     const __m128i blank = _mm_set1_epi8(static_cast<char>(Blank));
-    const __m128i del = _mm_set1_epi8(static_cast<char>(Delete));
+    // What BlankControlChar turns into a blank: every byte up to the blank, and DEL.
+    const __m128i del = _mm_set1_epi8(static_cast<char>(127));
     const __m128i endMark = _mm_set1_epi8(static_cast<char>(SourceStream::EndOfTextMark));
     const __m128i zero = _mm_setzero_si128();
     for (; i + 16 <= bytes.size(); i += 16) {

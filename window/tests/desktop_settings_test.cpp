@@ -154,7 +154,7 @@ private slots:
         Generate()->setFocus();
         QTest::keyClick(Generate(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(Memo()->toPlainText(),
-                 MemoTextFor(GeneratorRun(catPath_, GenerationSettingsDefaults()).OutputText));
+                 MemoTextFor(GeneratorRun(catPath_, jumblore::GenerationSettings{}).OutputText));
     }
 
     void returnStaysWithTheMemoAndTheSpinBoxes() {
@@ -211,9 +211,6 @@ private slots:
         QVERIFY(target->isChecked());
         QVERIFY(!other->isChecked());
     }
-
-private:
-    static jumblore::GenerationSettings GenerationSettingsDefaults() { return {}; }
 };
 
 int RunDesktopSettingsTests(int argc, char** argv) {
