@@ -9,6 +9,8 @@ if(CMAKE_CROSSCOMPILING)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(${JUMBLORE_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    # Not our code: CI's warnings-as-errors is for our own targets.
+    set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
     if(NOT TARGET GTest::gtest_main)
         add_library(GTest::gtest ALIAS gtest)
         add_library(GTest::gtest_main ALIAS gtest_main)
@@ -27,12 +29,15 @@ if(CMAKE_CROSSCOMPILING AND WIN32)
          "WINEPATH=${JUMBLORE_WINDOWS_DLL_PATH}")
 endif()
 
+# Each case is a unit test of its own with a timeout of seconds, so that a hang (a
+# blocking open, a read that never ends) fails fast; under wine a program runs whole.
 function(jumblore_add_gtest target)
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${target} COMMAND ${target})
         set_tests_properties(${target} PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}"
                                                   TIMEOUT 600)
     else()
-        gtest_discover_tests(${target} PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}")
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30
+            PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}" TIMEOUT 20)
     endif()
 endfunction()

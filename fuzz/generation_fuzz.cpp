@@ -3,15 +3,12 @@
 // implementation; besides, properties that need no second implementation are checked
 // on the output, and the error paths are driven too. Any difference aborts.
 
+#include "buffer_text.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
 #include "reference_run.h"
 #include "temp_folder.h"
-
-#if defined(NDEBUG)
-#error "The fuzz target is built with its assertions: the invariants are what it looks for."
-#endif
 
 #include <climits>
 #include <cstdint>
@@ -19,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -134,16 +133,14 @@ void CheckProperties(const jumblore::GenerationSettings& settings, const std::st
               std::to_string(settings.OutputTarget));
     // Each chosen character with the pattern before it occurs where a count is made:
     // at a start from which the follower lies inside the text.
+    std::unordered_set<std::string_view> followed;
+    for (std::size_t j = 0; j + size < text.size(); ++j)
+        followed.insert(std::string_view(text).substr(j, size + 1));
     for (std::size_t k = size; k < counted.size(); ++k) {
-        const std::string window = counted.substr(k - size, size + 1);
-        const std::size_t at = text.find(window);
-        Check(at != std::string::npos && at + size < text.size(),
-              "a chosen character that never follows its pattern", window);
+        const std::string_view window = std::string_view(counted).substr(k - size, size + 1);
+        Check(followed.contains(window), "a chosen character that never follows its pattern",
+              std::string(window));
     }
-}
-
-std::string TextOf(const jumblore::GeneratorState& state) {
-    return {state.TextBuffer.begin() + 1, state.TextBuffer.begin() + 1 + state.TextLength};
 }
 
 // Runs the plan through a fresh state and returns every output, for the repeat check;
@@ -160,9 +157,13 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
     const int runs = 1 + input.Byte() % 4;
     for (int run = 0; run < runs; ++run) {
         const std::uint8_t flags = input.Byte();
+        const int pattern = input.InRange(jumblore::MinPatternSize, jumblore::MaxPatternSize);
+        // Mostly short runs, which are cheap and reach every rule of the layout but the
+        // longest outputs; one plan in eight asks for any length up to the maximum.
+        const int target = input.InRange(jumblore::MinOutputTarget, jumblore::MaxOutputTarget);
         const jumblore::GenerationSettings settings{
-            input.InRange(jumblore::MinPatternSize, jumblore::MaxPatternSize),
-            input.InRange(jumblore::MinOutputTarget, jumblore::MaxOutputTarget),
+            pattern,
+            (flags & 0x80) != 0 ? target : jumblore::MinOutputTarget + target % 140,
             input.InRange(jumblore::MinStartSeed, jumblore::MaxStartSeed), (flags & 1) != 0};
 
         switch (static_cast<Step>((flags >> 1) % 4)) {
@@ -207,10 +208,10 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
         const reference::Outcome expected = reference::Run(source, settings);
         Check(result.ReadSummary == expected.summary, "the read summary differs",
               result.ReadSummary + " | " + expected.summary);
-        Check(TextOf(state) == expected.text, "the text read differs");
+        Check(BufferText(state) == expected.text, "the text read differs");
         Check(result.OutputText == expected.output, "the output differs",
               "generator: [" + result.OutputText + "]\nreference: [" + expected.output + "]");
-        CheckProperties(settings, result.OutputText, TextOf(state));
+        CheckProperties(settings, result.OutputText, BufferText(state));
     }
     return everything;
 }

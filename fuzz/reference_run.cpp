@@ -1,6 +1,8 @@
 #include "reference_run.h"
 
+#include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace reference {
 namespace {
@@ -51,7 +53,16 @@ Outcome Run(Source& source, const jumblore::GenerationSettings& settings) {
     const std::string& text = outcome.text;
     outcome.summary = "Characters read, plus wraparound = " + std::to_string(text.size());
 
-    std::string pattern = text.substr(0, static_cast<std::size_t>(size));
+    // Every pattern of the text, with its followers in ascending code order and how
+    // often each follows it; only starts from which the follower still lies inside
+    // the text count.
+    const auto length = static_cast<std::size_t>(size);
+    std::map<std::string_view, std::map<unsigned char, long>> followers;
+    for (std::size_t j = 0; j + length < text.size(); ++j)
+        ++followers[std::string_view(text).substr(j, length)]
+                   [static_cast<unsigned char>(text[j + length])];
+
+    std::string pattern = text.substr(0, length);
     outcome.chosen = pattern;
     int counted = size;
     bool breakDue = false;
@@ -60,24 +71,23 @@ Outcome Run(Source& source, const jumblore::GenerationSettings& settings) {
     outcome.output += pattern;
 
     do {
-        long counts[256] = {};
-        long total = 0;
-        // Every start from which the follower still lies inside the text.
-        for (std::size_t j = 0; j + static_cast<std::size_t>(size) < text.size(); ++j)
-            if (text[j] == pattern[0] &&
-                text.compare(j, static_cast<std::size_t>(size), pattern) == 0) {
-                ++counts[static_cast<unsigned char>(text[j + static_cast<std::size_t>(size)])];
-                ++total;
-            }
-        if (total == 0)
+        const auto found = followers.find(pattern);
+        if (found == followers.end())
             throw std::logic_error("a pattern without a counted occurrence");
+        long total = 0;
+        for (const auto& [code, count] : found->second)
+            total += count;
         const double fraction = random / 1009.0;
         random = static_cast<int>((static_cast<long long>(random) * 31 + 11) % 1009);
         long toss = static_cast<long>(fraction * static_cast<double>(total)) + 1;
-        int code = -1;
-        while (toss > 0)
-            toss -= counts[++code];
-        const char c = static_cast<char>(code);
+        char c = 0;
+        for (const auto& [code, count] : found->second) {
+            toss -= count;
+            if (toss <= 0) {
+                c = static_cast<char>(code);
+                break;
+            }
+        }
 
         outcome.chosen += c;
         if (c != '|')

@@ -6,9 +6,11 @@
 #include <string>
 
 // A second, deliberately plain implementation of a run, written straight from the
-// rules of reading, choosing and laying out: no chains, no blocks, no tables but one
-// array of counts. It shares only the settings type with the generator, so that a
-// fault in one shows up as a difference from the other.
+// rules of reading, choosing and laying out: no chains, no blocks, no code tables. It
+// counts the followers of every pattern of the text once, in a map, where the
+// generator walks the occurrences again for every character. It shares only the
+// settings type with the generator, so that a fault in one shows up as a difference
+// from the other.
 namespace reference {
 
 // The sample's bytes and how far runs have read into them.

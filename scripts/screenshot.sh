@@ -9,17 +9,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ensure_packages xvfb xauth xdotool imagemagick x11-utils
 
 sample="$root/samples/the-tyger.txt"
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$root/scripts/xvfb.sh"
+start_xvfb 1920x1200x24
 app=
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
+    stop_xvfb
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # shoot OUTPUT SCALE: the window's design coordinates are multiplied by SCALE to click.
 shoot() {

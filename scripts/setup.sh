@@ -13,5 +13,8 @@ ensure_packages \
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev \
     desktop-file-utils appstream dpkg-dev lintian mandoc binutils
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# JUMBLORE_CMAKE_ARGS: further configure arguments, such as CI's
+# -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
+read -r -a extra_args <<<"${JUMBLORE_CMAKE_ARGS:-}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra_args[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

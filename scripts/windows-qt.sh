@@ -1,18 +1,62 @@
 #!/usr/bin/env bash
 # Builds Qt 6 for MinGW-w64 from Debian's own qt6-base source package, once per
-# machine, into the cache folder that windows.sh uses. Sourced by windows.sh; needs
-# $root, $qt_windows and ensure_packages.
+# machine, into the cache that windows.sh uses. Sourced by windows.sh; needs $root,
+# $cache, $as_root and ensure_packages; sets $qt_windows.
 #
 # Only qtbase, and of it only what Jumblore needs: no network, SQL, XML, D-Bus or
 # printing. Debian strips the wintab headers, so tablet events are off, and OpenGL is
-# off altogether (the window draws with the raster engine). Needs $root, $qt_windows,
-# $as_root and ensure_packages.
+# off altogether (the window draws with the raster engine).
+#
+# The cache folder is named by the source package's version and a digest of it, the
+# configure flags and the cross compiler's version, so that changing any builds a new Qt
+# beside the old one instead of silently reusing it. A lock serialises builds: a
+# second windows.sh waits for the first one's Qt rather than deleting its tree.
+
+qt_configure_flags=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF -DINPUT_opengl=no
+    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_doubleconversion=OFF -DFEATURE_icu=OFF
+)
+
+# The folder of the host Qt's CMake packages (Qt6Config.cmake's parent's parent), as
+# Debian installs it for this architecture.
+host_qt_cmake_dir() {
+    local config
+    config=$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')
+    realpath "$(dirname "$config")/.."
+}
 
 build_windows_qt() {
+    # The host tools and the Windows libraries must come from the same Qt release.
+    local version upstream key
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    upstream=${version%%[-+]*}
+    upstream=${upstream#*:}
+    key=$( (
+        echo "$version"
+        printf '%s\n' "${qt_configure_flags[@]}"
+        x86_64-w64-mingw32-g++-posix -dumpfullversion
+    ) | sha256sum | cut -c1-12)
+    qt_windows="$cache/qt-$upstream-mingw-w64-$key"
+
+    mkdir -p "$cache"
+    exec {qt_lock}>"$qt_windows.lock"
+    if ! flock -n "$qt_lock"; then
+        echo "Qt for Windows: waiting for another build of $qt_windows"
+        flock "$qt_lock"
+    fi
     if [ -f "$qt_windows/.complete" ]; then
         echo "Qt for Windows: reusing $qt_windows"
+        exec {qt_lock}>&-
         return 0
     fi
+
     local sources=/etc/apt/sources.list.d/jumblore-deb-src.sources
     [ -f /etc/apt/sources.list.d/debian.sources ] || sources=${sources%.sources}.list
     if ! apt-get indextargets --format '$(TARGET_OF)' 2>/dev/null | grep -qx deb-src; then
@@ -26,30 +70,21 @@ build_windows_qt() {
     fi
 
     local work="$qt_windows.build"
-    rm -rf "$work" && mkdir -p "$work"
+    rm -rf "$work" "$qt_windows" && mkdir -p "$work"
     # apt-get source, as root, cannot hand the download to its sandbox user: say so
     # rather than warn.
-    (cd "$work" && apt-get source -qq --download-only -o APT::Sandbox::User=root qt6-base \
-        >/dev/null &&
+    (cd "$work" &&
+        apt-get source -qq --download-only -o APT::Sandbox::User=root "qt6-base=$version" \
+            >/dev/null &&
         dpkg-source -x --no-check ./qt6-base_*.dsc source >/dev/null)
 
-    local host_cmake
-    host_cmake=$(dirname "$(dpkg -L qt6-base-dev | grep -m1 '/cmake/Qt6/Qt6Config.cmake$')")/..
     cmake -S "$work/source" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_CROSSCOMPILING_EMULATOR= \
-        -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_windows" \
         -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR="$(realpath "$host_cmake")" \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        -DFEATURE_tabletevent=OFF \
-        -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF -DINPUT_opengl=no \
-        -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_xml=OFF \
-        -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF \
-        -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
-        -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
-        -DFEATURE_system_doubleconversion=OFF -DFEATURE_icu=OFF \
+        -DQT_HOST_PATH_CMAKE_DIR="$(host_qt_cmake_dir)" \
+        "${qt_configure_flags[@]}" \
         >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; return 1; }
     echo "Building Qt for Windows into $qt_windows (once per machine; see $work/build.log)"
     cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
@@ -60,4 +95,5 @@ build_windows_qt() {
     }
     rm -rf "$work"
     touch "$qt_windows/.complete"
+    exec {qt_lock}>&-
 }

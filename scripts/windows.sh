@@ -11,6 +11,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 source "$root/scripts/windows-qt.sh"
+source "$root/scripts/xvfb.sh"
 
 started=$SECONDS
 step_started=$SECONDS
@@ -25,43 +26,41 @@ ensure_packages g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
-# The Linux command line, which the Windows one is compared with.
-linux_build="$root/build"
-if [ ! -x "$linux_build/cli/jumblore-cli" ]; then
-    "$root/scripts/setup.sh"
-fi
-
 cache=${JUMBLORE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jumblore}
-qt_windows="$cache/qt-6.4.2-mingw-w64"
 build_windows_qt
 step "Qt for Windows"
+
+# The Linux command line that the Windows one is compared with, built from this same
+# checkout every time, so that a stale one can neither fail nor pass the comparison.
+linux_cli_build="$root/build-windows-linux-cli"
+cmake -S "$root" -B "$linux_cli_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF -DJUMBLORE_BUILD_WINDOW=OFF -DJUMBLORE_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$linux_cli_build" --parallel "$(nproc)" --target jumblore-cli
+step "Linux command line"
 
 build="$root/build-windows"
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DJUMBLORE_QT_PREFIX="$qt_windows" -DCMAKE_PREFIX_PATH="$qt_windows" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_qt_cmake_dir)" \
     -DJUMBLORE_BUILD_BENCHMARKS=OFF \
-    -DJUMBLORE_LINUX_CLI="$linux_build/cli/jumblore-cli" >/dev/null
+    -DJUMBLORE_LINUX_CLI="$linux_cli_build/cli/jumblore-cli" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 step "cross build"
 
 # A private X server for the window tests, and wine's services started before any
 # test, so that none waits on a service that inherited its output.
-display=:$((200 + RANDOM % 500))
-Xvfb "$display" -screen 0 3200x2000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+start_xvfb 3200x2000x24
 cleanup() {
     wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
 }
 trap cleanup EXIT
 # A wine prefix of the build's own, so that no other wine session's services or
 # settings play into the tests.
-export DISPLAY=$display WINEDEBUG=-all WINEPREFIX="$build/wine-prefix"
+export WINEDEBUG=-all WINEPREFIX="$build/wine-prefix"
 mkdir -p "$WINEPREFIX"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 wineserver -p
 wineboot --init </dev/null >/dev/null 2>&1
 step "X server and wine"

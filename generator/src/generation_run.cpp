@@ -3,6 +3,8 @@
 #include "jumblore/next_char_choice.h"
 #include "jumblore/source_reader.h"
 
+#include <cassert>
+
 namespace jumblore {
 namespace {
 
@@ -51,6 +53,11 @@ void EmitChar(GeneratorState& state, std::uint8_t c) {
 }
 
 RunResult RunGeneration(GeneratorState& state, const GenerationSettings& settings) {
+    // The tables are sized for these ranges: a longer pattern would write past the
+    // pattern and the text buffer, a seed past the modulus leave the fraction's range.
+    assert(settings.PatternSize >= MinPatternSize && settings.PatternSize <= MaxPatternSize);
+    assert(settings.OutputTarget >= MinOutputTarget && settings.OutputTarget <= MaxOutputTarget);
+    assert(settings.StartSeed >= MinStartSeed && settings.StartSeed <= MaxStartSeed);
     state.RandomState = settings.StartSeed;
     state.OutputTarget = settings.OutputTarget;
     state.PatternSize = settings.PatternSize;

@@ -1,6 +1,7 @@
 // Bytes beyond plain ASCII text: control bytes merge into blanks, every other byte is
 // kept, so UTF-8 samples give whole characters.
 
+#include "buffer_text.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
 #include "temp_folder.h"
@@ -9,10 +10,6 @@
 
 namespace jumblore {
 namespace {
-
-std::string TextOf(const GeneratorState& state) {
-    return {state.TextBuffer.begin() + 1, state.TextBuffer.begin() + 1 + state.TextLength};
-}
 
 TEST(BlankControlChar, EveryControlByteIsABlankAndNothingElseIs) {
     const std::pair<std::uint8_t, std::uint8_t> cases[] = {
@@ -33,7 +30,7 @@ TEST(ReadSourceText, StrayControlBytesMergeWithNeighbouringBlanks) {
 
     RunGeneration(state, {2, 20, 1000, false});
 
-    EXPECT_EQ(TextOf(state), "a b }~ a ");
+    EXPECT_EQ(BufferText(state), "a b }~ a ");
 }
 
 // True when `bytes` is well-formed UTF-8, a sequence cut short at the very end allowed.
@@ -83,7 +80,7 @@ TEST(RunGeneration, HighBytesAreKeptAndChosen) {
 
     const RunResult result = RunGeneration(state, {2, 40, 3, false});
 
-    EXPECT_EQ(TextOf(state), "\xe9t\xe9 \xff\xfe\xfd \xe9t");
+    EXPECT_EQ(BufferText(state), "\xe9t\xe9 \xff\xfe\xfd \xe9t");
     EXPECT_NE(result.OutputText.find('\xff'), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 // Whole runs on small samples whose text and output can be worked out by hand.
 
+#include "buffer_text.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
 #include "temp_folder.h"
@@ -77,9 +78,7 @@ TEST_P(WorkedExample, ReadsAndGeneratesExactBytes) {
 
     EXPECT_EQ(result.ReadSummary, c.summary);
     if (c.text) {
-        const std::string text(state.TextBuffer.begin() + 1,
-                               state.TextBuffer.begin() + 1 + state.TextLength);
-        EXPECT_EQ(text, *c.text);
+        EXPECT_EQ(BufferText(state), *c.text);
     }
     if (c.output) {
         EXPECT_EQ(result.OutputText, *c.output);
@@ -160,7 +159,48 @@ const RunCase WorkedExamples[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, ::testing::ValuesIn(WorkedExamples),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
+
+// A run of blank-reading bytes long enough for the block-wide scan, with the Ctrl-Z
+// at every offset of a 16-byte lane: the text ends there, in this run and for good.
+// `before` is the number of run bytes before the Ctrl-Z.
+std::string CtrlZInBlankRun(std::size_t before) {
+    std::string run;
+    const char kinds[] = {' ', '\0', '\t', '\r', '\n', '\x7f', '\x1f'};
+    for (std::size_t i = 0; i < before; ++i)
+        run += kinds[i % std::size(kinds)];
+    return "ab" + run + "\x1a" + std::string(20, ' ') + "cd";
+}
+
+// The same, with the Ctrl-Z `offset` bytes from the end of the first read block
+// (negative: before it), inside blanks that run across the block's end.
+std::string CtrlZAcrossBlockEnd(int offset) {
+    const auto at = static_cast<std::size_t>(static_cast<int>(SourceStream::BlockSize) + offset);
+    return "ab" + std::string(at - 2, '\0') + "\x1a" + std::string(40, ' ') + "cd";
+}
+
+std::vector<RunCase> CtrlZInBlankRuns() {
+    std::vector<RunCase> cases;
+    for (std::size_t before = 0; before < 33; ++before) {
+        const std::string name = "CtrlZAfter" + std::to_string(before) + "Blanks";
+        cases.push_back({name, CtrlZInBlankRun(before), Prose(2, 20, 1000), 0,
+                         "ab ab", std::nullopt, Summary(5)});
+        cases.push_back({name + "NothingLater", CtrlZInBlankRun(before), Prose(2, 20, 1000), 1,
+                         "   ", std::nullopt, Summary(3)});
+    }
+    for (int offset = -17; offset <= 17; ++offset) {
+        const std::string name = "CtrlZAtBlockEnd" + std::string(offset < 0 ? "Minus" : "Plus") +
+                                 std::to_string(offset < 0 ? -offset : offset);
+        cases.push_back({name, CtrlZAcrossBlockEnd(offset), Prose(2, 20, 1000), 0, "ab ab",
+                         std::nullopt, Summary(5)});
+        cases.push_back({name + "NothingLater", CtrlZAcrossBlockEnd(offset), Prose(2, 20, 1000), 1,
+                         "   ", std::nullopt, Summary(3)});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(CtrlZ, WorkedExample, ::testing::ValuesIn(CtrlZInBlankRuns()),
+                         [](const auto& row) { return row.param.name; });
 
 TEST(GenerationRun, ProseEndsEachLineAtTheFirstBlankOnceTheCountReaches50) {
     TempFolder folder;
@@ -184,6 +224,25 @@ TEST(GenerationRun, ProseEndsEachLineAtTheFirstBlankOnceTheCountReaches50) {
     EXPECT_GE(due, 300u) << "a line break was skipped";
     EXPECT_EQ(counted.size(), 300u);
     EXPECT_EQ(counted.substr(0, 4), "the ");
+}
+
+// A Load in the middle of a read block starts the file afresh: nothing read ahead
+// from the stream before is used, even when the file has changed meanwhile.
+TEST(GenerationRun, AFreshLoadInTheMiddleOfABlockForgetsWhatWasReadAhead) {
+    TempFolder folder;
+    const std::string path = folder.Write("letters.txt", Letters(10000));
+    GeneratorState state;
+    OpenSource(state, path);
+    RunGeneration(state, Prose(4, 20, 1000));
+
+    OpenSource(state, path);
+    RunGeneration(state, Prose(4, 20, 1000));
+    EXPECT_EQ(BufferText(state), Letters(2991) + " " + Letters(4));
+
+    folder.Write("letters.txt", Letters(10000, 7));
+    OpenSource(state, path);
+    RunGeneration(state, Prose(4, 20, 1000));
+    EXPECT_EQ(BufferText(state), Letters(2991, 7) + " " + Letters(4, 7));
 }
 
 TEST(GenerationRun, SameSettingsOnAFreshOpenGiveTheSameOutput) {

@@ -179,6 +179,8 @@ TEST(OpenSource, AFileTheUserMayNotReadIsAccessDenied) {
             return CannotSetUp;
         return OpenInChild(path, "Access denied");
     });
+    if (status == CannotSetUp)
+        GTEST_SKIP() << "cannot become an unprivileged user here (no right to change user)";
     EXPECT_EQ(status, Refused);
 }
 
@@ -213,6 +215,8 @@ TEST(OpenSource, NoFreeHandleIsTooManyOpenFiles) {
             return std::string(error.what()) == "Too many open files" ? Refused : OtherMessage;
         }
     });
+    if (status == CannotSetUp)
+        GTEST_SKIP() << "cannot lower the limit of open files and fill it here";
     EXPECT_EQ(status, Refused);
 }
 

@@ -2,6 +2,7 @@
 // reader hears.
 
 #include "form_fixture.h"
+#include "modal_answer.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -170,7 +171,7 @@ private slots:
     void aDroppedFileThatCannotBeOpenedShowsTheErrorDialog() {
         const QString missing = folder_.filePath("gone.txt");
         QString text;
-        WithNextModal([&](QWidget* modal) {
+        const ModalAnswer answering([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box != nullptr);
             text = box->text();

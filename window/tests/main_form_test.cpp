@@ -1,5 +1,6 @@
 #include "form_fixture.h"
 #include "jumblore/generator_state.h"
+#include "modal_answer.h"
 #include "window_test_support.h"
 
 #include <QClipboard>
@@ -187,7 +188,7 @@ private slots:
     void realFileDialogHasTheTitleAndTheFilter() {
         QString title;
         QStringList filters;
-        WithNextModal([&](QWidget* modal) {
+        const ModalAnswer answering([&](QWidget* modal) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 title = dialog->windowTitle();
                 filters = dialog->nameFilters();
@@ -377,7 +378,7 @@ private slots:
         };
         // A failed Load leaves no file open: the status bar keeps the summary and
         // Generate stays enabled.
-        WithNextModal(answer);
+        const ModalAnswer answeringLoad(answer);
         ChooseNext(missing);
         QTest::mouseClick(Load(), Qt::LeftButton);
         QCOMPARE(Status()->simpleText(), summaryBefore);
@@ -385,7 +386,7 @@ private slots:
         QVERIFY(!Load()->isDown());
         if (generateFails) {
             seen = {};
-            WithNextModal(answer);
+            const ModalAnswer answeringGenerate(answer);
             QTest::mouseClick(Generate(), Qt::LeftButton);
             QCOMPARE(Memo()->toPlainText(), QString());
             QCOMPARE(Status()->simpleText(), summaryBefore);

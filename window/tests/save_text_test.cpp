@@ -20,13 +20,20 @@ namespace {
 
 // Saves the memo to `path` in a child test process, answers the error dialog with
 // OK, and returns what the child saw.
+// The status of a child that could not drop its privileges.
+constexpr int CannotSetUp = 3;
+
 QString SaveInChild(const QString& path) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("JUMBLORE_TEST_SAVE_CHILD", path);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+    if (!child.waitForFinished(60000))
+        return QStringLiteral("the child did not finish");
+    if (child.exitCode() == CannotSetUp)
+        return QStringLiteral("cannot set up");
+    if (child.exitCode() != 0)
         return QStringLiteral("the child failed: %1").arg(child.exitCode());
     return QString::fromUtf8(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
 }
@@ -161,8 +168,14 @@ private slots:
         QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner |
                                                   QFile::ReadOther | QFile::ExeOther));
 
-        for (const QString& path : {target, existing})
-            QCOMPARE(SaveInChild(path), QStringLiteral("dialog: Access denied.\ncarried on\n"));
+        for (const QString& path : {target, existing}) {
+            const QString seen = SaveInChild(path);
+            if (seen == QStringLiteral("cannot set up")) {
+                QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QSKIP("cannot become an unprivileged user here (no right to change user)");
+            }
+            QCOMPARE(seen, QStringLiteral("dialog: Access denied.\ncarried on\n"));
+        }
         QVERIFY(!QFile::exists(target));
         QCOMPARE(Contents(existing), QByteArray("kept"));
         QCOMPARE(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});

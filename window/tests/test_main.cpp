@@ -4,6 +4,7 @@
 #include "error_reporter.h"
 #include "main_form.h"
 #include "save_text.h"
+#include "modal_answer.h"
 #include "window_test_support.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ int AbortChild() {
     OpenFileDialog::ReplaceChooser([](QWidget*, const OpenDialogRequest&) {
         return QDir::temp().filePath(QStringLiteral("jumblore-never-written.txt"));
     });
-    WithNextModal([](QWidget* modal) {
+    const ModalAnswer answering([](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (box == nullptr)
             return;
@@ -51,7 +52,7 @@ int SaveChild(const QString& path) {
     if (!QTest::qWaitForWindowActive(&form))
         return 4;
     SaveFileDialog::ReplaceChooser([path](QWidget*, const QString&) { return path; });
-    WithNextModal([](QWidget* modal) {
+    const ModalAnswer answering([](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             std::printf("dialog: %s\n", qPrintable(box->text().section(QLatin1Char('\n'), 0, 0)));
             box->button(QMessageBox::Ok)->click();

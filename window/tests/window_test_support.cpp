@@ -2,10 +2,7 @@
 
 #include "jumblore/source_reader.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTimer>
-#include <QWidget>
 
 jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,
                                  int priorRuns) {
@@ -20,17 +17,4 @@ QString MemoTextFor(const std::string& output) {
     QString text = QString::fromUtf8(output);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return QLatin1Char('\n') + text;
-}
-
-void WithNextModal(std::function<void(QWidget*)> answer) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(modal);
-        }
-    });
-    poll->start();
 }

@@ -3,10 +3,7 @@
 #include "jumblore/generation_run.h"
 
 #include <QString>
-#include <functional>
 #include <string>
-
-class QWidget;
 
 // Each test file's suite, run from the one main.
 int RunByteTextTests(int argc, char** argv);
@@ -22,6 +19,3 @@ jumblore::RunResult GeneratorRun(const QString& path, const jumblore::Generation
 
 // The memo's text for a run's output: an empty line, then the output with LF line ends.
 QString MemoTextFor(const std::string& output);
-
-// Calls `answer` with the next modal widget that opens, from inside its event loop.
-void WithNextModal(std::function<void(QWidget*)> answer);

@@ -3,6 +3,7 @@
 #include "jumblore/source_stream.h"
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 
@@ -44,8 +45,12 @@ class CodeTable {
 public:
     static constexpr int Size = HighestCode - LowestCode + 1;
 
-    std::int32_t& operator[](std::uint8_t code) noexcept { return entries_[code - LowestCode]; }
+    std::int32_t& operator[](std::uint8_t code) noexcept {
+        assert(code >= LowestCode);
+        return entries_[code - LowestCode];
+    }
     std::int32_t operator[](std::uint8_t code) const noexcept {
+        assert(code >= LowestCode);
         return entries_[code - LowestCode];
     }
     void Fill(std::int32_t value) noexcept { entries_.fill(value); }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# start_xvfb GEOMETRY: starts a private X server (Xvfb) and exports DISPLAY. Xvfb picks
+# a free display itself and reports it through -displayfd once it accepts clients, so
+# the display is proven ours and ready; a number picked by hand might be another
+# server's. Sets $xvfb_pid; stop_xvfb ends the server.
+start_xvfb() {
+    local geometry=$1 fifo number
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    if ! read -r -t 30 number <"$fifo" || [ -z "$number" ]; then
+        rm -f "$fifo"
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    rm -f "$fifo"
+    export DISPLAY=":$number"
+}
+
+stop_xvfb() {
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+    return 0
+}
