@@ -10,6 +10,7 @@
 #include "reference_run.h"
 #include "temp_folder.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,18 @@ void Check(bool holds, const char* what, const std::string& detail = {}) {
         Fail(what, detail);
 }
 
+// Whether two byte strings are equal, without memcmp: libFuzzer traces every memcmp
+// for its value profile, which on whole outputs costs more than the run itself and
+// guides nothing, since the harness's own comparisons are not what it should explore.
+__attribute__((no_sanitize("coverage"))) bool Same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 struct Input {
     const std::uint8_t* data;
     std::size_t size;
@@ -51,6 +64,9 @@ struct Input {
         return low + word % (high - low + 1);
     }
 };
+
+// What the runs of a plan may count in all, beyond the minimum of each.
+constexpr int LongestPlan = 1000;
 
 // What one run of the plan does before it generates.
 enum Step : std::uint8_t { JustRun, Reopen, CloseFirst, FailedOpenFirst };
@@ -155,15 +171,24 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
     source.open = true;
     std::string everything;
     const int runs = 1 + input.Byte() % 4;
+    int budget = LongestPlan;
     for (int run = 0; run < runs; ++run) {
         const std::uint8_t flags = input.Byte();
         const int pattern = input.InRange(jumblore::MinPatternSize, jumblore::MaxPatternSize);
-        // Mostly short runs, which are cheap and reach every rule of the layout but the
-        // longest outputs; one plan in eight asks for any length up to the maximum.
-        const int target = input.InRange(jumblore::MinOutputTarget, jumblore::MaxOutputTarget);
+        // Mostly short runs, which are cheap and still cross the first line breaks of
+        // the layout; one run in sixteen asks for any length up to the maximum, but
+        // not when the flags are all ones or all zeros, which mutations make far more
+        // often than one time in sixteen. The runs after the first share what is left
+        // of LongestPlan, so that no input costs much more than one long run.
+        int target = input.InRange(jumblore::MinOutputTarget, jumblore::MaxOutputTarget);
+        if ((flags >> 4) != 0x9)
+            target = jumblore::MinOutputTarget + target % 100;
+        if (run > 0)
+            target = std::max(jumblore::MinOutputTarget, std::min(target, budget));
+        budget -= target;
         const jumblore::GenerationSettings settings{
             pattern,
-            (flags & 0x80) != 0 ? target : jumblore::MinOutputTarget + target % 140,
+            target,
             input.InRange(jumblore::MinStartSeed, jumblore::MaxStartSeed), (flags & 1) != 0};
 
         switch (static_cast<Step>((flags >> 1) % 4)) {
@@ -206,10 +231,10 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
         if (!checked)
             continue;
         const reference::Outcome expected = reference::Run(source, settings);
-        Check(result.ReadSummary == expected.summary, "the read summary differs",
+        Check(Same(result.ReadSummary, expected.summary), "the read summary differs",
               result.ReadSummary + " | " + expected.summary);
-        Check(BufferText(state) == expected.text, "the text read differs");
-        Check(result.OutputText == expected.output, "the output differs",
+        Check(Same(BufferText(state), expected.text), "the text read differs");
+        Check(Same(result.OutputText, expected.output), "the output differs",
               "generator: [" + result.OutputText + "]\nreference: [" + expected.output + "]");
         CheckProperties(settings, result.OutputText, BufferText(state));
     }
@@ -220,7 +245,8 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The plan: one byte for the number of runs, seven for each of up to four runs,
-    // four for an error code and one for repeating the sample; the rest is the sample.
+    // four for an error code and one for repeating the sample and the plan; the rest is
+    // the sample.
     constexpr std::size_t PlanBytes = 1 + 4 * 7 + 4 + 1;
     if (size < PlanBytes)
         return 0;
@@ -234,7 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string sample(reinterpret_cast<const char*>(data) + PlanBytes, size - PlanBytes);
     const std::uint8_t repeat = data[PlanBytes - 1];
     if ((repeat & 1) != 0 && !sample.empty()) {
-        const std::size_t length = static_cast<std::size_t>(repeat >> 1) * 128;
+        const std::size_t length = static_cast<std::size_t>(repeat >> 3) * 512;
         const std::string piece = sample;
         while (sample.size() < length)
             sample += piece;
@@ -248,7 +274,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::string first = RunPlan(data, PlanBytes, sample, true);
-    const std::string second = RunPlan(data, PlanBytes, sample, false);
-    Check(first == second, "the same input gave different bytes");
+    // Repeating the plan on a fresh state doubles the cost of an input, so one input
+    // in four does it.
+    if ((repeat & 6) == 6) {
+        const std::string second = RunPlan(data, PlanBytes, sample, false);
+        Check(Same(first, second), "the same input gave different bytes");
+    }
     return 0;
 }
