@@ -8,9 +8,11 @@
 
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -85,4 +87,54 @@ BENCHMARK(EnglishProse)->ArgName("pattern")->Arg(2)->Arg(4)->Arg(8)->Unit(benchm
 BENCHMARK(EnglishVerse)->ArgName("pattern")->Arg(4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdenticalLetters)->ArgName("pattern")->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+namespace {
+
+// The time one run may take: a run is part of a click, so it must feel instant even
+// on the worst sample. A machine is noisy, so only a miss by more than twice the
+// target fails the benchmark: that is a collapse, not noise.
+struct Target {
+    const char* family;
+    double milliseconds;
+};
+constexpr Target Targets[] = {
+    {"EnglishProse/", 1.5},
+    {"EnglishVerse/", 1.5},
+    {"IdenticalLetters/", 25.0},
+};
+constexpr double Tolerance = 2.0;
+
+// Shows every result as usual, then holds each against its target.
+class TargetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            const double ms =
+                run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                benchmark::GetTimeUnitMultiplier(run.time_unit);
+            for (const Target& target : Targets)
+                if (name.starts_with(target.family) && ms > Tolerance * target.milliseconds) {
+                    std::fprintf(stderr, "%s: %.3f ms, more than %.0f times the target of %.3f ms\n",
+                                 name.c_str(), ms, Tolerance, target.milliseconds);
+                    missed_ = true;
+                }
+        }
+    }
+    bool Missed() const { return missed_; }
+
+private:
+    bool missed_ = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    TargetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.Missed() ? 1 : 0;
+}

@@ -26,6 +26,10 @@ double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// A run over a sparse file should read at least half as fast as a bare read() loop:
+// merging the zeros into one blank must cost no more than reading them.
+constexpr double TargetRatio = 0.50;
+
 double PlainReadLoop(const std::string& path) {
     const auto start = Clock::now();
     const int fd = ::open(path.c_str(), O_RDONLY);
@@ -75,7 +79,13 @@ int main(int argc, char** argv) {
                 jumblore::SourceStream::BlockSize / 1024);
     std::printf("  plain read() loop : %7.3f s  %8.0f MB/s\n", plain, bytes / plain / 1e6);
     std::printf("  generator run     : %7.3f s  %8.0f MB/s\n", generator, bytes / generator / 1e6);
-    std::printf("  ratio             : %.2f of the plain loop's throughput (target 0.50)\n",
-                plain / generator);
+    const double ratio = plain / generator;
+    std::printf("  ratio             : %.2f of the plain loop's throughput (target %.2f)\n", ratio,
+                TargetRatio);
+    // Only a miss by more than twice fails: that is a collapse, not noise.
+    if (ratio < TargetRatio / 2) {
+        std::fprintf(stderr, "the generator reads at less than half its target throughput\n");
+        return 1;
+    }
     return 0;
 }

@@ -44,7 +44,12 @@ void Check(bool holds, const char* what, const std::string& detail = {}) {
 // Whether two byte strings are equal, without memcmp: libFuzzer traces every memcmp
 // for its value profile, which on whole outputs costs more than the run itself and
 // guides nothing, since the harness's own comparisons are not what it should explore.
-__attribute__((no_sanitize("coverage"))) bool Same(std::string_view a, std::string_view b) {
+#if defined(__clang__)
+#define JUMBLORE_NOT_TRACED __attribute__((no_sanitize("coverage")))
+#else
+#define JUMBLORE_NOT_TRACED
+#endif
+JUMBLORE_NOT_TRACED bool Same(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)

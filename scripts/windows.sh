@@ -39,13 +39,16 @@ cmake --build "$linux_cli_build" --parallel "$(nproc)" --target jumblore-cli
 step "Linux command line"
 
 build="$root/build-windows"
+# JUMBLORE_CMAKE_ARGS: further configure arguments, such as CI's
+# -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
+read -r -a extra_args <<<"${JUMBLORE_CMAKE_ARGS:-}"
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DJUMBLORE_QT_PREFIX="$qt_windows" -DCMAKE_PREFIX_PATH="$qt_windows" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_qt_cmake_dir)" \
     -DJUMBLORE_BUILD_BENCHMARKS=OFF \
-    -DJUMBLORE_LINUX_CLI="$linux_cli_build/cli/jumblore-cli" >/dev/null
+    -DJUMBLORE_LINUX_CLI="$linux_cli_build/cli/jumblore-cli" "${extra_args[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 step "cross build"
 
