@@ -1,5 +1,7 @@
 #include "open_file_dialog.h"
 
+#include "dialog_seam.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -18,10 +20,7 @@ QString ShowFileDialog(QWidget* parent, const OpenDialogRequest& request) {
     return dialog.selectedFiles().value(0);
 }
 
-OpenFileDialog::Chooser& CurrentChooser() {
-    static OpenFileDialog::Chooser chooser = ShowFileDialog;
-    return chooser;
-}
+using Seam = DialogSeam<OpenDialogRequest, ShowFileDialog>;
 
 } // namespace
 
@@ -38,16 +37,16 @@ OpenDialogRequest OpenFileDialog::NextRequest() const {
 }
 
 QString OpenFileDialog::Execute(QWidget* parent) {
-    const QString chosen = CurrentChooser()(parent, NextRequest());
+    const QString chosen = Seam::Ask(parent, NextRequest());
     if (!chosen.isEmpty())
         lastFile_ = chosen;
     return chosen;
 }
 
 void OpenFileDialog::ReplaceChooser(Chooser chooser) {
-    CurrentChooser() = std::move(chooser);
+    Seam::Replace(std::move(chooser));
 }
 
 void OpenFileDialog::RestoreChooser() {
-    CurrentChooser() = ShowFileDialog;
+    Seam::Restore();
 }

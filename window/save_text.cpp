@@ -1,5 +1,6 @@
 #include "save_text.h"
 
+#include "dialog_seam.h"
 #include "jumblore/io_error.h"
 #include "last_system_error.h"
 
@@ -22,25 +23,21 @@ QString ShowSaveDialog(QWidget* parent, const QString& suggestedPath) {
     return dialog.selectedFiles().value(0);
 }
 
-SaveFileDialog::Chooser& CurrentChooser() {
-    static SaveFileDialog::Chooser chooser = ShowSaveDialog;
-    return chooser;
-}
+using Seam = DialogSeam<QString, ShowSaveDialog>;
 
 } // namespace
 
 QString SaveFileDialog::Execute(QWidget* parent, const QString& folder) {
     const QString start = folder.isEmpty() ? QDir::homePath() : folder;
-    return CurrentChooser()(parent,
-                            QDir(start).filePath(QString::fromLatin1(SuggestedTextFileName)));
+    return Seam::Ask(parent, QDir(start).filePath(QString::fromLatin1(SuggestedTextFileName)));
 }
 
 void SaveFileDialog::ReplaceChooser(Chooser chooser) {
-    CurrentChooser() = std::move(chooser);
+    Seam::Replace(std::move(chooser));
 }
 
 void SaveFileDialog::RestoreChooser() {
-    CurrentChooser() = ShowSaveDialog;
+    Seam::Restore();
 }
 
 void SaveText(const QString& path, const QString& text) {

@@ -1,4 +1,5 @@
 #include "form_fixture.h"
+#include "help_text.h"
 #include "jumblore/generator_state.h"
 #include "modal_answer.h"
 #include "window_test_support.h"
@@ -15,7 +16,15 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QScopeGuard>
 #include <memory>
+
+#if !defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#endif
 
 using jumblore::GenerationSettings;
 
@@ -62,13 +71,31 @@ private slots:
         QCOMPARE(Status()->simpleText(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), Memo());
 
-        const QString help = Memo()->toPlainText();
-        QCOMPARE(help.count(QLatin1Char('\n')), 13);
-        QCOMPARE(help.size(), 627 - 13);
-        QVERIFY(
-            help.startsWith("         Jumblore\n         --------\n   The Dissociated Press\n"));
-        QVERIFY(help.endsWith("\n\nNotes for use:\nPattern length\n2 - Produces gibberish\n"
-                              "4 - is understandable\n8 - is most like the input text"));
+        // The help text, byte for byte: fourteen lines joined by CR LF, 627 bytes.
+        const QStringList lines = {
+            "         Jumblore",
+            "         --------",
+            "   The Dissociated Press",
+            "      parody generator",
+            "",
+            "This program takes in a source text file and scrambles it.",
+            "The process for doing this produces similar results to a Markov chain algorithm, "
+            "although it works differently.",
+            "The algorithm starts by printing any N consecutive words (or letters) in the text. "
+            "Then at every step it searches for any random occurrence in the original text of "
+            "the last N words (or letters) already printed and then prints the next word or "
+            "letter.",
+            "",
+            "Notes for use:",
+            "Pattern length",
+            "2 - Produces gibberish",
+            "4 - is understandable",
+            "8 - is most like the input text",
+        };
+        const QByteArray helpBytes = lines.join("\r\n").toLatin1();
+        QCOMPARE(helpBytes.size(), 627);
+        QCOMPARE(QByteArray(HelpText), helpBytes);
+        QCOMPARE(Memo()->toPlainText(), lines.join(QLatin1Char('\n')));
 
         QCOMPARE(Spin("PatternLength")->value(), 4);
         QCOMPARE(Spin("CharacterLength")->value(), 300);
@@ -183,6 +210,62 @@ private slots:
         QCOMPARE(requests_[1].selectedFile, catPath_);
         QCOMPARE(Status()->simpleText(),
                  QDir::toNativeSeparators(catPath_)); // the cancel changed nothing
+
+        // A cancel forgets nothing: the next opening still starts at the file last chosen.
+        ChooseNext(QString());
+        QTest::mouseClick(Load(), Qt::LeftButton);
+        QCOMPARE(requests_.size(), 3);
+        QCOMPARE(requests_[2].directory, folder_.path());
+        QCOMPARE(requests_[2].selectedFile, catPath_);
+    }
+
+    // What is not a disk file is refused at once with "Access denied", so that a FIFO
+    // without a writer or an endless device picked by mistake never blocks the window.
+    void streamsAndDevicesAreRefusedAtOnce_data() {
+        QTest::addColumn<QString>("path");
+#if defined(Q_OS_WIN)
+        QTest::newRow("NUL") << QStringLiteral("NUL");
+        QTest::newRow("CON") << QStringLiteral("CON");
+#else
+        QTest::newRow("FIFO") << folder_.filePath("fifo");
+        QTest::newRow("character device") << QStringLiteral("/dev/zero");
+#endif
+    }
+
+    void streamsAndDevicesAreRefusedAtOnce() {
+        QFETCH(QString, path);
+#if !defined(Q_OS_WIN)
+        // A writer waits on the FIFO, so that a window that did open it as a stream
+        // would succeed at once and fail this test, rather than hang.
+        std::thread writer;
+        if (path.endsWith("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            writer = std::thread([fifo = QFile::encodeName(path)] {
+                const int fd = ::open(fifo.constData(), O_WRONLY);
+                if (fd >= 0)
+                    ::close(fd);
+            });
+        }
+        const auto releaseWriter = qScopeGuard([&] {
+            if (!writer.joinable())
+                return;
+            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            writer.join();
+            if (fd >= 0)
+                ::close(fd);
+        });
+#endif
+        QString text;
+        const ModalAnswer answering([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        LoadFile(path);
+        QCOMPARE(text, DialogTextFor("Access denied."));
+        QVERIFY(!Generate()->isEnabled());
+        QCOMPARE(Status()->simpleText(), QString());
     }
 
     void realFileDialogHasTheTitleAndTheFilter() {
