@@ -110,12 +110,13 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const std::string name = run.benchmark_name();
-            const double ms =
-                run.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double ms = run.GetAdjustedRealTime() *
+                              benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                              benchmark::GetTimeUnitMultiplier(run.time_unit);
             for (const Target& target : Targets)
                 if (name.starts_with(target.family) && ms > Tolerance * target.milliseconds) {
-                    std::fprintf(stderr, "%s: %.3f ms, more than %.0f times the target of %.3f ms\n",
+                    std::fprintf(stderr,
+                                 "%s: %.3f ms, more than %.0f times the target of %.3f ms\n",
                                  name.c_str(), ms, Tolerance, target.milliseconds);
                     missed_ = true;
                 }

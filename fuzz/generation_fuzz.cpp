@@ -192,9 +192,8 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
             target = std::max(jumblore::MinOutputTarget, std::min(target, budget));
         budget -= target;
         const jumblore::GenerationSettings settings{
-            pattern,
-            target,
-            input.InRange(jumblore::MinStartSeed, jumblore::MaxStartSeed), (flags & 1) != 0};
+            pattern, target, input.InRange(jumblore::MinStartSeed, jumblore::MaxStartSeed),
+            (flags & 1) != 0};
 
         switch (static_cast<Step>((flags >> 1) % 4)) {
         case JustRun:

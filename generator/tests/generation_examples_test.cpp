@@ -183,8 +183,8 @@ std::vector<RunCase> CtrlZInBlankRuns() {
     std::vector<RunCase> cases;
     for (std::size_t before = 0; before < 33; ++before) {
         const std::string name = "CtrlZAfter" + std::to_string(before) + "Blanks";
-        cases.push_back({name, CtrlZInBlankRun(before), Prose(2, 20, 1000), 0,
-                         "ab ab", std::nullopt, Summary(5)});
+        cases.push_back({name, CtrlZInBlankRun(before), Prose(2, 20, 1000), 0, "ab ab",
+                         std::nullopt, Summary(5)});
         cases.push_back({name + "NothingLater", CtrlZInBlankRun(before), Prose(2, 20, 1000), 1,
                          "   ", std::nullopt, Summary(3)});
     }

@@ -26,12 +26,9 @@ TEST(PreconditionsDeathTest, RunGenerationRefusesSettingsOutsideTheRanges) {
     if (!HasAssertions)
         GTEST_SKIP() << "assertions are compiled out of this build";
     const OutOfRange cases[] = {
-        {"pattern 12", {12, 300, 1000, false}},
-        {"pattern 1", {1, 300, 1000, false}},
-        {"target 19", {4, 19, 1000, false}},
-        {"target 1001", {4, 1001, 1000, false}},
-        {"seed 0", {4, 300, 0, false}},
-        {"seed 1009", {4, 300, 1009, false}},
+        {"pattern 12", {12, 300, 1000, false}}, {"pattern 1", {1, 300, 1000, false}},
+        {"target 19", {4, 19, 1000, false}},    {"target 1001", {4, 1001, 1000, false}},
+        {"seed 0", {4, 300, 0, false}},         {"seed 1009", {4, 300, 1009, false}},
     };
     TempFolder folder;
     const std::string path = folder.Write("cat.txt", "the cat sat on the mat");

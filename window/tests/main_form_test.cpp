@@ -14,9 +14,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
-#include <QScopeGuard>
 #include <memory>
 
 #if !defined(Q_OS_WIN)

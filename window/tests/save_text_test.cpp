@@ -171,7 +171,8 @@ private slots:
         for (const QString& path : {target, existing}) {
             const QString seen = SaveInChild(path);
             if (seen == QStringLiteral("cannot set up")) {
-                QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QFile::setPermissions(locked,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                 QSKIP("cannot become an unprivileged user here (no right to change user)");
             }
             QCOMPARE(seen, QStringLiteral("dialog: Access denied.\ncarried on\n"));

@@ -3,8 +3,8 @@
 
 #include "error_reporter.h"
 #include "main_form.h"
-#include "save_text.h"
 #include "modal_answer.h"
+#include "save_text.h"
 #include "window_test_support.h"
 
 #include <QDir>
