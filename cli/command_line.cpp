@@ -2,40 +2,51 @@
 
 #include <algorithm>
 #include <cctype>
+#include <getopt.h>
 #include <optional>
 
 namespace jumblore::cli {
 namespace {
 
-struct NumberOption {
-    const char* longName;
-    char shortName;
-    int low;
-    int high;
-    int CommandLine::*field = nullptr;
-    std::int32_t GenerationSettings::*setting = nullptr;
+enum class Kind { Pattern, Chars, Seed, Verse, Prose, Runs, Crlf, Summary, Help, Version };
+
+struct Option {
+    OptionSpec spec;
+    Kind kind;
+    int low = 0;
+    int high = 0;
 };
 
-const NumberOption NumberOptions[] = {
-    {"pattern", 'p', MinPatternSize, MaxPatternSize, nullptr, &GenerationSettings::PatternSize},
-    {"chars", 'n', MinOutputTarget, MaxOutputTarget, nullptr, &GenerationSettings::OutputTarget},
-    {"seed", 's', MinStartSeed, MaxStartSeed, nullptr, &GenerationSettings::StartSeed},
-    {"runs", 'r', MinRuns, MaxRuns, &CommandLine::runs, nullptr},
+// In the order --help lists them.
+const Option Table[] = {
+    {{"pattern", 'p', "N", "pattern length, 2 to 8 (default 4)"},
+     Kind::Pattern,
+     MinPatternSize,
+     MaxPatternSize},
+    {{"chars", 'n', "N", "characters to choose, 20 to 1000 (default 300)"},
+     Kind::Chars,
+     MinOutputTarget,
+     MaxOutputTarget},
+    {{"seed", 's', "N", "seed for the randomiser, 1 to 1000 (default 1000)"},
+     Kind::Seed,
+     MinStartSeed,
+     MaxStartSeed},
+    {{"verse", 0, nullptr, "lay the text out as verse"}, Kind::Verse},
+    {{"prose", 0, nullptr, "lay the text out as prose (the default)"}, Kind::Prose},
+    {{"runs", 'r', "K", "runs in a row, each reading on, 1 to 1000 (default 1)"},
+     Kind::Runs,
+     MinRuns,
+     MaxRuns},
+    {{"crlf", 0, nullptr, "end lines with CR LF instead of LF"}, Kind::Crlf},
+    {{"summary", 0, nullptr, "write each run's read summary to standard error"}, Kind::Summary},
+    {{"help", 'h', nullptr, "show this help and exit"}, Kind::Help},
+    {{"version", 0, nullptr, "show the version and exit"}, Kind::Version},
 };
+constexpr int OptionCount = static_cast<int>(std::size(Table));
 
-struct FlagOption {
-    const char* longName;
-    void (*set)(CommandLine&);
-};
-
-const FlagOption FlagOptions[] = {
-    {"verse", [](CommandLine& c) { c.settings.VerseStyle = true; }},
-    {"prose", [](CommandLine& c) { c.settings.VerseStyle = false; }},
-    {"crlf", [](CommandLine& c) { c.crlf = true; }},
-    {"summary", [](CommandLine& c) { c.summary = true; }},
-    {"help", [](CommandLine& c) { c.action = CommandLine::Action::ShowHelp; }},
-    {"version", [](CommandLine& c) { c.action = CommandLine::Action::ShowVersion; }},
-};
+// getopt_long answers a long option with its index past every byte value, a short
+// one with its letter.
+constexpr int LongCode = 256;
 
 // An optional sign and decimal digits, nothing else; a value too large for any range
 // is still a whole number, only out of range.
@@ -56,149 +67,226 @@ std::string Quoted(const std::string& text) {
     return "'" + text + "'";
 }
 
+std::string LongForm(const Option& option) {
+    return std::string("--") + option.spec.longName;
+}
+
+// The options whose long names begin with what the user typed (before any "=").
+std::vector<const Option*> Matching(const std::string& typed) {
+    const std::string name = typed.substr(0, typed.find('='));
+    std::vector<const Option*> found;
+    for (const Option& option : Table) {
+        const std::string full = option.spec.longName;
+        if (full == name)
+            return {&option};
+        if (full.starts_with(name))
+            found.push_back(&option);
+    }
+    return found;
+}
+
 class Parser {
 public:
-    explicit Parser(const std::vector<std::string>& arguments)
-        : arguments_(arguments) {}
+    explicit Parser(const std::vector<std::string>& arguments) {
+        storage_.push_back(ProgramName);
+        storage_.insert(storage_.end(), arguments.begin(), arguments.end());
+        for (std::string& argument : storage_)
+            argv_.push_back(argument.data());
+        argv_.push_back(nullptr);
+        for (int i = 0; i < OptionCount; ++i) {
+            const OptionSpec& spec = Table[i].spec;
+            longOptions_.push_back({spec.longName, spec.valueName ? required_argument : no_argument,
+                                    nullptr, LongCode + i});
+            if (spec.shortName != 0) {
+                shortOptions_ += spec.shortName;
+                if (spec.valueName)
+                    shortOptions_ += ':';
+            }
+        }
+        longOptions_.push_back({nullptr, 0, nullptr, 0});
+    }
 
     CommandLine Parse() {
-        std::vector<std::string> files;
-        bool optionsEnded = false;
-        for (next_ = 0; next_ < arguments_.size() && problem_.empty();) {
-            const std::string& argument = arguments_[next_++];
-            if (optionsEnded || argument == StandardInputName || argument.empty() ||
-                argument[0] != '-')
-                files.push_back(argument);
-            else if (argument == "--")
-                optionsEnded = true;
-            else if (argument.starts_with("--"))
-                LongOption(argument.substr(2));
-            else
-                ShortOption(argument);
+        const int argc = static_cast<int>(storage_.size());
+        // Zero starts getopt afresh, which both glibc and MinGW-w64 honour.
+        optind = 0;
+        opterr = 0;
+        for (;;) {
+            const int code =
+                ::getopt_long(argc, argv_.data(), shortOptions_.c_str(), longOptions_.data(), nullptr);
+            if (code == -1)
+                break;
+            if (code == '?' || code == ':') {
+                Refuse(code);
+                return Refused();
+            }
+            const bool isLong = code >= LongCode;
+            const Option& option = isLong ? Table[code - LongCode] : ByLetter(code);
+            const std::string shown =
+                isLong ? LongForm(option) : std::string("-") + option.spec.shortName;
+            if (!Apply(option, shown, optarg ? optarg : ""))
+                return Refused();
+            if (result_.action != CommandLine::Action::Generate)
+                return result_;
         }
-        if (problem_.empty() && result_.action == CommandLine::Action::Generate) {
-            if (files.empty())
-                problem_ = "no FILE given (use - for standard input)";
-            else if (files.size() > 1)
-                problem_ = "only one FILE may be given, not also " + Quoted(files[1]);
-            else
-                result_.file = files[0];
-        }
-        if (!problem_.empty()) {
-            result_.action = CommandLine::Action::RefuseUsage;
-            result_.problem = problem_;
-        }
-        return result_;
+        std::vector<std::string> files(storage_.begin() + optind, storage_.end());
+        if (files.empty())
+            problem_ = "no FILE given (use - for standard input)";
+        else if (files.size() > 1)
+            problem_ = "only one FILE may be given, not also " + Quoted(files[1]);
+        else
+            result_.file = files[0];
+        return problem_.empty() ? result_ : Refused();
     }
 
 private:
-    void LongOption(const std::string& body) {
-        const auto equals = body.find('=');
-        const std::string name = body.substr(0, equals);
-        for (const auto& option : NumberOptions)
-            if (name == option.longName) {
-                if (equals != std::string::npos)
-                    SetNumber(option, "--" + name, body.substr(equals + 1));
-                else if (const auto value = TakeValue("--" + name))
-                    SetNumber(option, "--" + name, *value);
-                return;
-            }
-        for (const auto& option : FlagOptions)
-            if (name == option.longName) {
-                if (equals != std::string::npos)
-                    problem_ = "--" + name + " takes no value";
-                else
-                    option.set(result_);
-                return;
-            }
-        problem_ = "unknown option " + Quoted("--" + name);
+    static const Option& ByLetter(int letter) {
+        return *std::find_if(std::begin(Table), std::end(Table), [letter](const Option& option) {
+            return option.spec.shortName == letter;
+        });
     }
 
-    void ShortOption(const std::string& argument) {
-        const char letter = argument[1];
-        if (letter == 'h' && argument.size() == 2) {
-            result_.action = CommandLine::Action::ShowHelp;
+    CommandLine Refused() {
+        result_.action = CommandLine::Action::RefuseUsage;
+        result_.problem = problem_;
+        return result_;
+    }
+
+    // What getopt_long found wrong with the argument it has just passed.
+    void Refuse(int code) {
+        const std::string argument = argv_[optind - 1];
+        if (optopt != 0 && optopt < LongCode) {
+            const std::string shown = std::string("-") + static_cast<char>(optopt);
+            problem_ = code == ':' ? shown + " needs a value" : "unknown option " + Quoted(shown);
             return;
         }
-        for (const auto& option : NumberOptions)
-            if (letter == option.shortName) {
-                const std::string shown = argument.substr(0, 2);
-                if (argument.size() > 2)
-                    SetNumber(option, shown, argument.substr(2));
-                else if (const auto value = TakeValue(shown))
-                    SetNumber(option, shown, *value);
-                return;
-            }
-        problem_ = "unknown option " + Quoted(argument);
-    }
-
-    std::optional<std::string> TakeValue(const std::string& shown) {
-        if (next_ == arguments_.size()) {
-            problem_ = shown + " needs a value";
-            return std::nullopt;
+        if (code == ':') {
+            problem_ = LongForm(Table[optopt - LongCode]) + " needs a value";
+            return;
         }
-        return arguments_[next_++];
+        const std::vector<const Option*> found = Matching(argument.substr(2));
+        if (found.size() == 1 && argument.find('=') != std::string::npos)
+            problem_ = LongForm(*found[0]) + " takes no value";
+        else if (found.size() > 1) {
+            problem_ = "option " + Quoted(argument.substr(0, argument.find('='))) +
+                       " is ambiguous; it could be";
+            for (const Option* option : found)
+                problem_ += " " + LongForm(*option);
+        } else
+            problem_ = "unknown option " + Quoted(argument.substr(0, argument.find('=')));
     }
 
-    void SetNumber(const NumberOption& option, const std::string& shown, const std::string& text) {
+    bool Apply(const Option& option, const std::string& shown, const std::string& value) {
+        switch (option.kind) {
+        case Kind::Pattern:
+            return SetNumber(option, shown, value, result_.settings.PatternSize);
+        case Kind::Chars:
+            return SetNumber(option, shown, value, result_.settings.OutputTarget);
+        case Kind::Seed:
+            return SetNumber(option, shown, value, result_.settings.StartSeed);
+        case Kind::Runs:
+            return SetNumber(option, shown, value, result_.runs);
+        case Kind::Verse:
+            result_.settings.VerseStyle = true;
+            return true;
+        case Kind::Prose:
+            result_.settings.VerseStyle = false;
+            return true;
+        case Kind::Crlf:
+            result_.crlf = true;
+            return true;
+        case Kind::Summary:
+            result_.summary = true;
+            return true;
+        case Kind::Help:
+            result_.action = CommandLine::Action::ShowHelp;
+            return true;
+        case Kind::Version:
+            result_.action = CommandLine::Action::ShowVersion;
+            return true;
+        }
+        return false;
+    }
+
+    bool SetNumber(const Option& option, const std::string& shown, const std::string& text,
+                   std::int32_t& field) {
         const auto value = WholeNumber(text);
         if (!value) {
             problem_ = shown + ": " + Quoted(text) + " is not a whole number";
-            return;
+            return false;
         }
         if (*value < option.low || *value > option.high) {
             problem_ = shown + ": " + text + " is outside the range " + std::to_string(option.low) +
                        " to " + std::to_string(option.high);
-            return;
+            return false;
         }
-        if (option.setting)
-            result_.settings.*option.setting = static_cast<std::int32_t>(*value);
-        else
-            result_.*option.field = static_cast<int>(*value);
+        field = static_cast<std::int32_t>(*value);
+        return true;
     }
 
-    const std::vector<std::string>& arguments_;
-    std::size_t next_ = 0;
+    std::vector<std::string> storage_;
+    std::vector<char*> argv_;
+    std::vector<option> longOptions_;
+    std::string shortOptions_ = ":"; // ':' for a missing value, not '?'
     CommandLine result_{};
     std::string problem_;
 };
 
 } // namespace
 
+std::span<const OptionSpec> Options() {
+    static const std::vector<OptionSpec> specs = [] {
+        std::vector<OptionSpec> taken;
+        for (const Option& option : Table)
+            taken.push_back(option.spec);
+        return taken;
+    }();
+    return specs;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return Parser(arguments).Parse();
 }
 
 std::string HelpText() {
-    return R"(Usage: jumblore-cli [OPTION]... FILE
+    std::string text = R"(Usage: jumblore-cli [OPTION]... FILE
 
-Writes parody text from the sample FILE: each next character is one that follows
-the last N characters somewhere in the sample, chosen at random in proportion to
-how often it does. The same sample, settings and seed always give the same text.
-With FILE -, reads standard input.
+Writes parody text from the sample FILE: each next character is one that
+follows the last N characters somewhere in the sample, chosen at random in
+proportion to how often it does. The same sample, settings and seed always
+give the same text. With FILE -, reads standard input.
 
-  -p, --pattern=N  pattern length, 2 to 8 (default 4)
-  -n, --chars=N    number of characters to output, 20 to 1000 (default 300)
-  -s, --seed=N     seed for the randomiser, 1 to 1000 (default 1000)
-      --verse      lay the text out as verse
-      --prose      lay the text out as prose (the default)
-  -r, --runs=K     runs in a row, each reading on in FILE, 1 to 1000 (default 1)
-      --crlf       end lines with CR LF instead of LF
-      --summary    write each run's read summary to standard error
-  -h, --help       show this help and exit
-      --version    show the version and exit
-
-Each run reads the next portion of FILE (at most 2991 characters after line ends,
-tabs and runs of blanks are merged) and writes its text followed by a line break.
+)";
+    for (const OptionSpec& spec : Options()) {
+        std::string left = spec.shortName ? std::string("  -") + spec.shortName + ", " : "      ";
+        left += std::string("--") + spec.longName;
+        if (spec.valueName)
+            left += std::string("=") + spec.valueName;
+        left.resize(std::max<std::size_t>(left.size() + 2, 21), ' ');
+        text += left + spec.help + "\n";
+    }
+    text += R"(
+Each run reads the next portion of FILE (at most 2991 characters after line
+ends, tabs and runs of blanks are merged) and writes its text followed by a
+line break. A long option may be shortened to any prefix that names it alone.
 When an option is given twice, the last one counts.
 
-Exit status: 0 on success, 1 when FILE cannot be read or the output cannot be
-written, 2 for bad usage.
+Exit status: 0 on success, 1 when FILE cannot be read or the output cannot
+be written, 2 for bad usage.
 )";
+    return text;
 }
 
 std::string VersionText() {
-    return std::string(ProgramName) + " " JUMBLORE_VERSION "\n";
+    return std::string(ProgramName) + " " JUMBLORE_VERSION "\n"
+           "Copyright (C) " JUMBLORE_COPYRIGHT_YEAR " The Jumblore developers\n"
+           "License MIT: <https://spdx.org/licenses/MIT.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+std::string TryHelpText() {
+    return std::string("Try '") + ProgramName + " --help' for more information.\n";
 }
 
 } // namespace jumblore::cli

@@ -49,9 +49,16 @@ bool WriteAll(const std::string& bytes) {
     return false;
 }
 
+// A summary line lost to a full or closed standard error is a failure too; there is
+// nowhere left to say so.
+bool WriteSummary(const std::string& line) {
+    return std::fprintf(stderr, "%s\n", line.c_str()) >= 0 && std::fflush(stderr) == 0;
+}
+
 int Generate(const CommandLine& command) {
     const bool fromStandardInput = command.file == jumblore::cli::StandardInputName;
-    const std::string shownName = fromStandardInput ? "standard input" : command.file;
+    const std::string shownName =
+        fromStandardInput ? jumblore::cli::StandardInputShownAs : command.file;
     jumblore::GeneratorState state;
     try {
         if (fromStandardInput)
@@ -60,13 +67,14 @@ int Generate(const CommandLine& command) {
             jumblore::OpenSource(state, command.file, jumblore::SourceAccess::FilesAndStreams);
         for (int run = 0; run < command.runs; ++run) {
             const jumblore::RunResult result = jumblore::RunGeneration(state, command.settings);
-            if (command.summary)
-                std::fprintf(stderr, "%s\n", result.ReadSummary.c_str());
+            if (command.summary && !WriteSummary(result.ReadSummary))
+                return ExitIoError;
             if (!WriteAll(WithLineBreaks(result.OutputText, command.crlf)))
                 return ExitIoError;
         }
     } catch (const jumblore::IoError& error) {
-        Complain(std::string(error.what()) + ": " + shownName);
+        // As GNU tools put it: the program, the file, then what went wrong.
+        Complain(shownName + ": " + error.what());
         return ExitIoError;
     }
     return ExitSuccess;
@@ -84,7 +92,8 @@ int main(int argc, char** argv) {
     case CommandLine::Action::ShowVersion:
         return WriteAll(jumblore::cli::VersionText()) ? ExitSuccess : ExitIoError;
     case CommandLine::Action::RefuseUsage:
-        Complain(command.problem + " (see '" + ProgramName + " --help')");
+        Complain(command.problem);
+        std::fputs(jumblore::cli::TryHelpText().c_str(), stderr);
         return ExitUsage;
     case CommandLine::Action::Generate:
         break;

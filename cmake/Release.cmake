@@ -1,43 +1,41 @@
-# The release the build describes, from the newest entry of packaging/changelog: its
-# version must be the project's, and its date is the release date that the man pages
-# and the AppStream metadata show.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog JUMBLORE_CHANGELOG_LINES)
-list(GET JUMBLORE_CHANGELOG_LINES 0 heading)
-if(NOT heading MATCHES "^jumblore \\(([^)]+)\\) ")
-    message(FATAL_ERROR "packaging/changelog does not begin with a Debian changelog entry")
-endif()
-if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "packaging/changelog's newest entry is ${CMAKE_MATCH_1}, but the "
+# The release the build describes, from the newest entry of packaging/changelog as
+# dpkg-parsechangelog reads it: its version must be the project's, and its date is the
+# release date that the man pages, the AppStream metadata and --version show, and the
+# time stamp of every file a build makes reproducibly (SOURCE_DATE_EPOCH, unless the
+# caller sets one). Editing the changelog configures again.
+set(changelog ${PROJECT_SOURCE_DIR}/packaging/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
+find_program(DATE date REQUIRED)
+
+function(jumblore_changelog_field field variable)
+    execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${changelog} -S ${field}
+                    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    set(${variable} "${value}" PARENT_SCOPE)
+endfunction()
+
+jumblore_changelog_field(Version version)
+if(NOT version STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "packaging/changelog's newest entry is ${version}, but the "
                         "project is ${PROJECT_VERSION}: add an entry for the new version")
 endif()
+jumblore_changelog_field(Timestamp JUMBLORE_RELEASE_TIMESTAMP)
 
-foreach(line IN LISTS JUMBLORE_CHANGELOG_LINES)
-    if(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-        set(day ${CMAKE_MATCH_1})
-        set(month ${CMAKE_MATCH_2})
-        set(year ${CMAKE_MATCH_3})
-        break()
-    endif()
-endforeach()
-if(NOT year)
-    message(FATAL_ERROR "packaging/changelog's newest entry has no trailer line with a date")
-endif()
+function(jumblore_format_date format variable)
+    # The C locale, whatever the builder's: the man pages' dates are English.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C
+                            ${DATE} -u -d @${JUMBLORE_RELEASE_TIMESTAMP} "+${format}"
+                    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    set(${variable} "${value}" PARENT_SCOPE)
+endfunction()
+jumblore_format_date("%Y-%m-%d" JUMBLORE_RELEASE_DATE)
+jumblore_format_date("%B %-d, %Y" JUMBLORE_RELEASE_DATE_MDOC)
+jumblore_format_date("%Y" JUMBLORE_RELEASE_YEAR)
 
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-set(month_names January February March April May June July August September October
-    November December)
-list(FIND months ${month} index)
-math(EXPR number "${index} + 1")
-list(GET month_names ${index} month_name)
-string(LENGTH "${number}" digits)
-if(digits EQUAL 1)
-    set(number "0${number}")
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(JUMBLORE_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
+else()
+    set(JUMBLORE_SOURCE_DATE_EPOCH ${JUMBLORE_RELEASE_TIMESTAMP})
 endif()
-string(LENGTH "${day}" digits)
-set(padded_day ${day})
-if(digits EQUAL 1)
-    set(padded_day "0${day}")
-endif()
-set(JUMBLORE_RELEASE_DATE "${year}-${number}-${padded_day}")
-set(JUMBLORE_RELEASE_DATE_MDOC "${month_name} ${day}, ${year}")
-unset(heading)

@@ -6,6 +6,7 @@ PlatformFile& PlatformFile::operator=(PlatformFile&& other) noexcept {
     if (this != &other) {
         Close();
         handle_ = other.handle_;
+        seekable_ = other.seekable_;
         other.handle_ = None;
     }
     return *this;

@@ -42,7 +42,11 @@ bool IsAllowed(const struct stat& info, SourceAccess access) {
     if (S_ISREG(info.st_mode))
         return true;
     return access == SourceAccess::FilesAndStreams &&
-           (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode));
+           (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode));
+}
+
+IoError Refusal(const struct stat& info) {
+    return {IoMessage::AccessDenied, S_ISDIR(info.st_mode) ? EISDIR : EACCES};
 }
 
 int Descriptor(std::intptr_t handle) {
@@ -58,12 +62,13 @@ PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | blocking);
     if (fd < 0)
         throw OpenFailure(name, errno);
-    PlatformFile file(fd);
+    PlatformFile file(fd, false);
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         throw IoError::FromErrno(errno);
     if (!IsAllowed(info, access))
-        throw IoError(IoMessage::AccessDenied, S_ISDIR(info.st_mode) ? EISDIR : EACCES);
+        throw Refusal(info);
+    file.seekable_ = S_ISREG(info.st_mode);
     return file;
 }
 
@@ -71,7 +76,14 @@ PlatformFile PlatformFile::StandardInput() {
     const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
         throw IoError::FromErrno(errno);
-    return PlatformFile(fd);
+    PlatformFile file(fd, false);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        throw IoError::FromErrno(errno);
+    if (!IsAllowed(info, SourceAccess::FilesAndStreams))
+        throw Refusal(info);
+    file.seekable_ = S_ISREG(info.st_mode);
+    return file;
 }
 
 std::size_t PlatformFile::Read(std::uint8_t* into, std::size_t capacity) {
@@ -82,6 +94,11 @@ std::size_t PlatformFile::Read(std::uint8_t* into, std::size_t capacity) {
         if (errno != EINTR)
             throw IoError::FromErrno(errno);
     }
+}
+
+void PlatformFile::GiveBack(std::size_t count) noexcept {
+    if (seekable_ && count > 0)
+        ::lseek(Descriptor(handle_), -static_cast<off_t>(count), SEEK_CUR);
 }
 
 void PlatformFile::Close() noexcept {

@@ -62,9 +62,10 @@ PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
-    PlatformFile file(Stored(handle));
+    PlatformFile file(Stored(handle), false);
     if (!IsAllowed(handle, access))
         throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);
+    file.seekable_ = ::GetFileType(handle) == FILE_TYPE_DISK;
     return file;
 }
 
@@ -76,7 +77,11 @@ PlatformFile PlatformFile::StandardInput() {
         throw IoError::FromWin32Error(ERROR_INVALID_HANDLE);
     if (!::DuplicateHandle(process, input, process, &own, 0, FALSE, DUPLICATE_SAME_ACCESS))
         throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
-    return PlatformFile(Stored(own));
+    PlatformFile file(Stored(own), false);
+    if (!IsAllowed(own, SourceAccess::FilesAndStreams))
+        throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);
+    file.seekable_ = ::GetFileType(own) == FILE_TYPE_DISK;
+    return file;
 }
 
 std::size_t PlatformFile::Read(std::uint8_t* into, std::size_t capacity) {
@@ -88,6 +93,14 @@ std::size_t PlatformFile::Read(std::uint8_t* into, std::size_t capacity) {
     if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
         return 0;
     throw IoError::FromWin32Error(static_cast<int>(error));
+}
+
+void PlatformFile::GiveBack(std::size_t count) noexcept {
+    if (!seekable_ || count == 0)
+        return;
+    LARGE_INTEGER back;
+    back.QuadPart = -static_cast<LONGLONG>(count);
+    ::SetFilePointerEx(Native(handle_), back, nullptr, FILE_CURRENT);
 }
 
 void PlatformFile::Close() noexcept {

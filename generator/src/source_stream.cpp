@@ -23,9 +23,12 @@ void SourceStream::StartAfresh(PlatformFile file) {
 }
 
 void SourceStream::Close() noexcept {
+    if (file_.IsOpen())
+        file_.GiveBack(filled_ - next_);
     file_.Close();
     next_ = 0;
     filled_ = 0;
+    streamEnded_ = false;
 }
 
 bool SourceStream::AtEnd() {
@@ -37,9 +40,13 @@ bool SourceStream::AtEnd() {
 }
 
 bool SourceStream::FillBlock() {
-    const std::size_t count = file_.Read(block_.get(), BlockSize);
-    if (count == 0)
+    if (streamEnded_)
         return false;
+    const std::size_t count = file_.Read(block_.get(), BlockSize);
+    if (count == 0) {
+        streamEnded_ = !file_.IsSeekable();
+        return false;
+    }
     next_ = 0;
     filled_ = count;
     return true;

@@ -102,6 +102,36 @@ TEST(OpenSource, MessageFollowsTheCause) {
     }
 }
 
+// The first block device in /dev that this user may read, or "" when there is none
+// (an unprivileged user, a container without disks).
+std::string ReadableBlockDevice() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/dev", error)) {
+        struct stat info {};
+        const std::string path = entry.path().string();
+        if (::stat(path.c_str(), &info) == 0 && S_ISBLK(info.st_mode) &&
+            ::access(path.c_str(), R_OK) == 0) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return path;
+            }
+        }
+    }
+    return {};
+}
+
+// A filter reads a disk as it reads a character device; a window refuses both.
+TEST(OpenSource, ABlockDeviceIsReadByAFilterAndRefusedByAWindow) {
+    const std::string disk = ReadableBlockDevice();
+    if (disk.empty())
+        GTEST_SKIP() << "no block device that this user may read";
+    GeneratorState state;
+    EXPECT_EQ(OpenOutcome(state, disk), "Access denied");
+    OpenSource(state, disk, SourceAccess::FilesAndStreams);
+    EXPECT_TRUE(RunGeneration(state, {2, 20, 1000, false}).ReadSummary.starts_with("Characters"));
+}
+
 // A filter may read what a window must refuse: the caller decides.
 TEST(OpenSource, StreamsOpenOnlyWhenTheCallerAllowsThem) {
     TempFolder folder;

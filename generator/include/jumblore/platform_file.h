@@ -11,7 +11,7 @@ enum class SourceAccess {
     // Regular files only; anything else is "Access denied". Opening never blocks, so a
     // FIFO or a device picked by mistake cannot freeze a window.
     FilesOnly,
-    // Also pipes, FIFOs and character devices, read to their end and blocking as a
+    // Also pipes, FIFOs and devices, read as far as the runs need and blocking as a
     // filter does.
     FilesAndStreams,
 };
@@ -24,7 +24,8 @@ public:
     PlatformFile() = default;
     ~PlatformFile() { Close(); }
     PlatformFile(PlatformFile&& other) noexcept
-        : handle_(other.handle_) {
+        : handle_(other.handle_)
+        , seekable_(other.seekable_) {
         other.handle_ = None;
     }
     PlatformFile& operator=(PlatformFile&& other) noexcept;
@@ -34,21 +35,32 @@ public:
     // `name` is UTF-8. Throws IoError with the message for the cause.
     static PlatformFile Open(const std::string& name, SourceAccess access);
     // A handle of its own on standard input, so that closing it leaves the process's
-    // standard input alone. Throws IoError.
+    // standard input alone; it shares the position with standard input, though. A
+    // folder is "Access denied", as by name. Throws IoError.
     static PlatformFile StandardInput();
 
     // Fills at most `capacity` bytes; 0 means the end. Throws IoError.
     std::size_t Read(std::uint8_t* into, std::size_t capacity);
+    // Moves the position back by `count` bytes read but not used, so that whoever
+    // reads the file next (another process on the same standard input) starts right
+    // after what was used. Only a file on a disk has a position to move; for it a
+    // failure leaves the position where it was, which is all that can be done.
+    void GiveBack(std::size_t count) noexcept;
     void Close() noexcept;
     bool IsOpen() const noexcept { return handle_ != None; }
+    // A file on a disk: it has a position, and may grow while it is open. Otherwise
+    // a stream (a pipe, a FIFO, a terminal, a device), whose end is its end.
+    bool IsSeekable() const noexcept { return seekable_; }
 
 private:
     static constexpr std::intptr_t None = -1;
-    explicit PlatformFile(std::intptr_t handle)
-        : handle_(handle) {}
+    PlatformFile(std::intptr_t handle, bool seekable)
+        : handle_(handle)
+        , seekable_(seekable) {}
 
     // A file descriptor, or a Windows HANDLE.
     std::intptr_t handle_ = None;
+    bool seekable_ = false;
 };
 
 } // namespace jumblore

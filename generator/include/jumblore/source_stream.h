@@ -16,9 +16,19 @@ namespace jumblore {
 // ahead.
 //
 // The stream ends at the end of the file or at a byte 26 (Ctrl-Z), which is never
-// taken: nothing after it can be read.
+// taken: nothing after it can be read. A file on a disk is asked again at every test
+// of its end, so that what is added to it meanwhile is read on; a stream's end is
+// remembered until it is opened again, so that one Ctrl-D ends a terminal's input.
+//
+// Closing gives back what was read ahead and not taken, so that a file shared with
+// another process (standard input) is left right after the last byte taken.
 class SourceStream {
 public:
+    SourceStream() = default;
+    ~SourceStream() { Close(); }
+    SourceStream(const SourceStream&) = delete;
+    SourceStream& operator=(const SourceStream&) = delete;
+
     static constexpr std::uint8_t EndOfTextMark = 26;
     // Large enough for sequential throughput from a disk or the page cache.
     static constexpr std::size_t BlockSize = 128 * 1024;
@@ -51,6 +61,7 @@ private:
     PlatformFile file_;
     std::size_t next_ = 0;
     std::size_t filled_ = 0;
+    bool streamEnded_ = false;
     // Allocated at the first open, not while reading.
     std::unique_ptr<std::uint8_t[]> block_;
 };
