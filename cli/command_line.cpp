@@ -129,7 +129,8 @@ public:
             if (result_.action != CommandLine::Action::Generate)
                 return result_;
         }
-        std::vector<std::string> files(storage_.begin() + optind, storage_.end());
+        // getopt_long has moved the operands behind the options.
+        const std::vector<std::string> files(argv_.begin() + optind, argv_.end() - 1);
         if (files.empty())
             problem_ = "no FILE given (use - for standard input)";
         else if (files.size() > 1)

@@ -12,7 +12,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <pty.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -30,13 +32,15 @@ std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Runs jumblore-cli with `args`, standard output going to `stdoutPath` when given and
-// `input` coming through a pipe on standard input.
+// Runs jumblore-cli with `args`, standard output going to `stdoutPath` and standard
+// error to `stderrPath` when given, and standard input read from `stdinFd` when given,
+// otherwise `input` coming through a pipe.
 Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPath = {},
-               const std::string& input = {}) {
+               const std::string& input = {}, int stdinFd = -1,
+               const std::string& stderrPath = {}) {
     TempFolder folder;
     const std::string outPath = stdoutPath.empty() ? (folder.path() / "out").string() : stdoutPath;
-    const std::string errPath = (folder.path() / "err").string();
+    const std::string errPath = stderrPath.empty() ? (folder.path() / "err").string() : stderrPath;
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return {};
@@ -44,7 +48,7 @@ Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPa
     if (child == 0) {
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ::dup2(pipeEnds[0], 0);
+        ::dup2(stdinFd >= 0 ? stdinFd : pipeEnds[0], 0);
         ::close(pipeEnds[1]);
         ::dup2(out, 1);
         ::dup2(err, 2);
@@ -69,7 +73,8 @@ Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPa
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (stdoutPath.empty())
         outcome.out = Slurp(outPath);
-    outcome.err = Slurp(errPath);
+    if (stderrPath.empty())
+        outcome.err = Slurp(errPath);
     return outcome;
 }
 
@@ -141,6 +146,10 @@ TEST(JumbloreCli, BadUsageExitsWithStatus2) {
         {"--pattern", "2.5", cat},
         {"--seed", "0x10", cat},
         {"--bogus", cat},
+        {"--s", "3", cat},
+        {"--verse=1", cat},
+        {"-p"},
+        {"--bogus", "--help"},
         {},
         {cat, cat},
     };
@@ -151,8 +160,11 @@ TEST(JumbloreCli, BadUsageExitsWithStatus2) {
             shown += arg + " ";
         EXPECT_EQ(outcome.status, 2) << shown;
         EXPECT_EQ(outcome.out, "") << shown;
+        // One line that says what is wrong, then where to look.
         EXPECT_TRUE(outcome.err.starts_with("jumblore-cli: ")) << outcome.err;
-        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        EXPECT_TRUE(outcome.err.ends_with("\nTry 'jumblore-cli --help' for more information.\n"))
+            << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 2) << outcome.err;
     }
 }
 
@@ -164,7 +176,12 @@ TEST(JumbloreCli, HelpAndVersionExitWithStatus0) {
 
     const Outcome version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "jumblore-cli " JUMBLORE_VERSION "\n");
+    EXPECT_TRUE(version.out.starts_with("jumblore-cli " JUMBLORE_VERSION "\nCopyright"))
+        << version.out;
+
+    const Outcome helpFirst = RunCli({"--help", "--bogus"});
+    EXPECT_EQ(helpFirst.status, 0);
+    EXPECT_EQ(helpFirst.out, help.out);
 }
 
 TEST(JumbloreCli, ReadsStandardInputAPipeAndAFifo) {
@@ -226,10 +243,10 @@ TEST(JumbloreCli, IoErrorsNameTheMessageAndTheFile) {
         std::string err;
     };
     const Case cases[] = {
-        {missing, "jumblore-cli: File not found: " + missing + "\n"},
-        {folder.path().string(), "jumblore-cli: Access denied: " + folder.path().string() + "\n"},
-        {"/proc/self/mem", "jumblore-cli: Unknown Run-Time error : 005: /proc/self/mem\n"},
-        {"/dev/null/x", "jumblore-cli: Invalid filename: /dev/null/x\n"},
+        {missing, "jumblore-cli: " + missing + ": File not found\n"},
+        {folder.path().string(), "jumblore-cli: " + folder.path().string() + ": Access denied\n"},
+        {"/proc/self/mem", "jumblore-cli: /proc/self/mem: Unknown Run-Time error : 005\n"},
+        {"/dev/null/x", "jumblore-cli: /dev/null/x: Invalid filename\n"},
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunCli({c.file});
@@ -237,6 +254,67 @@ TEST(JumbloreCli, IoErrorsNameTheMessageAndTheFile) {
         EXPECT_EQ(outcome.out, "") << c.file;
         EXPECT_EQ(outcome.err, c.err) << c.file;
     }
+
+    // Standard input is named as such, and a folder there is refused as by name.
+    const int folderFd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folderFd, 0);
+    const Outcome fromFolder = RunCli({"-"}, {}, {}, folderFd);
+    ::close(folderFd);
+    EXPECT_EQ(fromFolder.status, 1);
+    EXPECT_EQ(fromFolder.err, "jumblore-cli: standard input: Access denied\n");
+}
+
+// Two processes that share a seekable standard input read on from each other, as
+// two runs of one process do.
+TEST(JumbloreCli, ASharedStandardInputIsLeftAfterWhatWasUsed) {
+    TempFolder folder;
+    std::string sample;
+    for (int i = 0; i < 4000; ++i)
+        sample += (i % 7 == 6) ? ' ' : static_cast<char>('a' + i % 26);
+    const std::string path = folder.Write("sample.txt", sample);
+    const std::vector<std::string> settings = {"-p3", "-n40", "--summary"};
+
+    auto args = settings;
+    args.insert(args.end(), {"-r", "2", path});
+    const Outcome together = RunCli(args);
+    ASSERT_EQ(together.status, 0) << together.err;
+
+    const int shared = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(shared, 0);
+    auto fromInput = settings;
+    fromInput.push_back("-");
+    const Outcome first = RunCli(fromInput, {}, {}, shared);
+    const Outcome second = RunCli(fromInput, {}, {}, shared);
+    ::close(shared);
+    EXPECT_EQ(first.out + second.out, together.out);
+    EXPECT_EQ(first.err + second.err, together.err);
+}
+
+// At a terminal one Ctrl-D ends the input for every run that follows, as for cat.
+TEST(JumbloreCli, OneCtrlDEndsATerminalsInput) {
+    int master = -1;
+    int slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        GTEST_SKIP() << "no pseudo-terminal to be had here";
+    termios settings{};
+    ::tcgetattr(slave, &settings);
+    settings.c_lflag |= ICANON;
+    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(slave, TCSANOW, &settings);
+    const std::string typed = Cat + "\n\x04";
+    ASSERT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    // Should the program ask the terminal again, this second line would be its answer
+    // rather than a hang.
+    const std::string more = "xyz\n\x04";
+    ASSERT_EQ(::write(master, more.data(), more.size()), static_cast<ssize_t>(more.size()));
+
+    const Outcome outcome = RunCli({"-r", "3", "--summary", "-n20", "-p2", "-"}, {}, {}, slave);
+    ::close(slave);
+    ::close(master);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err, "Characters read, plus wraparound = 25\n"
+                           "Characters read, plus wraparound = 3\n"
+                           "Characters read, plus wraparound = 3\n");
 }
 
 TEST(JumbloreCli, AFailedWriteIsAnError) {
@@ -246,9 +324,11 @@ TEST(JumbloreCli, AFailedWriteIsAnError) {
          std::vector<std::vector<std::string>>{{cat}, {"--help"}, {"--version"}}) {
         const Outcome outcome = RunCli(args, "/dev/full");
         EXPECT_EQ(outcome.status, 1) << args[0];
-        EXPECT_TRUE(outcome.err.starts_with("jumblore-cli: cannot write the output: "))
-            << outcome.err;
+        EXPECT_EQ(outcome.err, "jumblore-cli: cannot write the output: No space left on device\n");
     }
+    // A summary line that cannot be written fails the run too.
+    const Outcome summary = RunCli({"--summary", cat}, {}, {}, -1, "/dev/full");
+    EXPECT_EQ(summary.status, 1);
 }
 
 } // namespace

@@ -56,6 +56,11 @@ TEST(ParseCommandLine, ReadsEveryFormOfEveryOption) {
         {"options after the file", {"a.txt", "-p2"}, {2, 300, 1000, false}, 1, "a.txt"},
         {"standard input", {"-"}, {4, 300, 1000, false}, 1, "-"},
         {"a file that looks like an option after --", {"--", "-p"}, {4, 300, 1000, false}, 1, "-p"},
+        {"unambiguous prefixes",
+         {"--pat=3", "--ch", "25", "--se=9", "--verse", "--ru", "2", "--cr", "a.txt"},
+         {3, 25, 9, true},
+         2,
+         "a.txt"},
     };
     for (const auto& c : cases) {
         const CommandLine command = ParseCommandLine(c.arguments);
@@ -77,6 +82,22 @@ TEST(ParseCommandLine, FlagsAndRequests) {
     EXPECT_EQ(ParseCommandLine({"-h"}).action, Action::ShowHelp);
     EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::ShowVersion);
     EXPECT_EQ(ParseCommandLine({"a", "--version"}).action, Action::ShowVersion);
+}
+
+// As in coreutils: the first of --help and --version acts where it stands, and what
+// follows it is not looked at; what comes before it is.
+TEST(ParseCommandLine, HelpAndVersionActWhereTheyStand) {
+    const std::pair<std::vector<std::string>, Action> cases[] = {
+        {{"--help", "--bogus"}, Action::ShowHelp},
+        {{"--help", "--version"}, Action::ShowHelp},
+        {{"--version", "--help"}, Action::ShowVersion},
+        {{"--version", "-p", "99"}, Action::ShowVersion},
+        {{"-p", "3", "--he"}, Action::ShowHelp},
+        {{"--bogus", "--help"}, Action::RefuseUsage},
+        {{"-p", "99", "--version"}, Action::RefuseUsage},
+    };
+    for (const auto& [arguments, action] : cases)
+        EXPECT_EQ(ParseCommandLine(arguments).action, action) << arguments[0] << " " << arguments[1];
 }
 
 struct Refused {
@@ -107,7 +128,12 @@ TEST(ParseCommandLine, RefusesWithAMessageThatSaysWhy) {
         {{"a", "-n"}, "-n needs a value"},
         {{"--verse=yes", "a"}, "--verse takes no value"},
         {{"--bogus", "a"}, "unknown option '--bogus'"},
+        {{"--bogus=3", "a"}, "unknown option '--bogus'"},
         {{"-x", "a"}, "unknown option '-x'"},
+        {{"--s", "3", "a"}, "option '--s' is ambiguous; it could be --seed --summary"},
+        {{"--ver", "a"}, "option '--ver' is ambiguous; it could be --verse --version"},
+        {{"--summ=1", "a"}, "--summary takes no value"},
+        {{"--pat"}, "--pattern needs a value"},
         {{}, "no FILE given (use - for standard input)"},
         {{"a", "b"}, "only one FILE may be given, not also 'b'"},
     };
@@ -119,11 +145,26 @@ TEST(ParseCommandLine, RefusesWithAMessageThatSaysWhy) {
 }
 
 TEST(CommandLineTexts, VersionAndHelp) {
-    EXPECT_EQ(VersionText(), "jumblore-cli " JUMBLORE_VERSION "\n");
+    const std::string version = VersionText();
+    EXPECT_TRUE(version.starts_with("jumblore-cli " JUMBLORE_VERSION "\nCopyright (C) "))
+        << version;
+    EXPECT_NE(version.find("License MIT"), std::string::npos);
+
+    // Every option of the table in the help, and no line wider than 79 columns.
     const std::string help = HelpText();
-    for (const char* option : {"--pattern", "--chars", "--seed", "--verse", "--prose", "--runs",
-                               "--crlf", "--summary", "--help", "--version"})
-        EXPECT_NE(help.find(option), std::string::npos) << option;
+    for (const OptionSpec& option : Options()) {
+        EXPECT_NE(help.find(std::string("--") + option.longName), std::string::npos)
+            << option.longName;
+        if (option.shortName) {
+            EXPECT_NE(help.find(std::string("-") + option.shortName + ", --" + option.longName),
+                      std::string::npos)
+                << option.longName;
+        }
+    }
+    std::size_t start = 0;
+    for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
+    EXPECT_EQ(TryHelpText(), "Try 'jumblore-cli --help' for more information.\n");
 }
 
 } // namespace

@@ -72,7 +72,7 @@ done
 apt-get install --simulate --no-install-recommends "$window" "$cli" >"$work/simulate.log" 2>&1 ||
     { cat "$work/simulate.log"; fail "the packages do not install"; }
 
-[ "$("$work/jumblore-cli/usr/bin/jumblore-cli" --version)" = "jumblore-cli $version" ] ||
+[ "$("$work/jumblore-cli/usr/bin/jumblore-cli" --version | head -n 1)" = "jumblore-cli $version" ] ||
     fail "jumblore-cli from the package does not tell its version"
 QT_QPA_PLATFORM=offscreen "$work/jumblore/usr/bin/jumblore" >"$work/app.log" 2>&1 &
 app=$!
