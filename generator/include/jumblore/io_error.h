@@ -37,6 +37,11 @@ inline constexpr const char* InvalidFileHandle = "Invalid file handle";
 // Only Windows has drives; elsewhere no cause produces this one.
 inline constexpr const char* InvalidDrive = "Invalid drive specified";
 inline constexpr const char* FileNotOpen = "File not open";
+
+// What opening or reading a named file can raise, besides the unknown-error message.
+inline constexpr const char* OpeningAndReading[] = {
+    FileNotFound, InvalidFilename, TooManyOpenFiles, AccessDenied, InvalidFileHandle, InvalidDrive,
+};
 } // namespace IoMessage
 
 // "Unknown Run-Time error : 005" for code 5: at least three digits.
