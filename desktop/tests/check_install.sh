@@ -12,10 +12,10 @@ expected="usr/bin/jumblore
 usr/bin/jumblore-cli
 usr/share/applications/io.github.jumblore.Jumblore.desktop
 usr/share/bash-completion/completions/jumblore-cli
-usr/share/doc/jumblore-cli/README.md
+usr/share/doc/jumblore-cli/README
 usr/share/doc/jumblore-cli/changelog.gz
 usr/share/doc/jumblore-cli/copyright
-usr/share/doc/jumblore/README.md
+usr/share/doc/jumblore/README
 usr/share/doc/jumblore/changelog.gz
 usr/share/doc/jumblore/copyright
 usr/share/icons/hicolor/48x48/apps/io.github.jumblore.Jumblore.png

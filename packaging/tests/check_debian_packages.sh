@@ -5,6 +5,8 @@
 # the command-line package needs no Qt, the dependencies resolve on this system (a
 # simulation: nothing is installed), and both programs run from the unpacked files.
 set -euo pipefail
+# cpack gives the members of a .deb the modes of the umask; the shipped ones are 022.
+umask 022
 build=$1
 version=$2
 work=$(mktemp -d)
