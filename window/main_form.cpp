@@ -7,6 +7,7 @@
 #include "form_scaling.h"
 #include "help_text.h"
 #include "jumblore/generation_run.h"
+#include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
 #include "return_presses_button.h"
 #include "save_text.h"
@@ -94,7 +95,11 @@ void TJumbloreGenerator::SaveTextAs() {
     const QString path = SaveFileDialog::Execute(this, folder);
     if (path.isEmpty())
         return;
-    SaveText(path, ui_->OutputMemo->toPlainText());
+    try {
+        SaveText(path, ui_->OutputMemo->toPlainText());
+    } catch (const jumblore::IoError& error) {
+        ShowSaveFailure(this, path, QString::fromUtf8(error.what()));
+    }
 }
 
 // A file dropped anywhere on the window is loaded as if chosen in the file dialog.

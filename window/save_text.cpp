@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QSaveFile>
 
 namespace {
@@ -38,6 +39,22 @@ void SaveFileDialog::ReplaceChooser(Chooser chooser) {
 
 void SaveFileDialog::RestoreChooser() {
     Seam::Restore();
+}
+
+QString SaveFailureText(const QString& path, const QString& message) {
+    QString cause = message;
+    if (!cause.endsWith(QLatin1Char('.')))
+        cause += QLatin1Char('.');
+    return QStringLiteral("The text could not be saved as \u201C%1\u201D.\n\n%2")
+        .arg(QDir::toNativeSeparators(path), cause);
+}
+
+void ShowSaveFailure(QWidget* parent, const QString& path, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Text As"),
+                    SaveFailureText(path, message), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("SaveFailure"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void SaveText(const QString& path, const QString& text) {

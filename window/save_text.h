@@ -20,6 +20,12 @@ public:
 
 inline constexpr const char* SuggestedTextFileName = "jumblore.txt";
 
+// The warning for a save that failed: it names the file and the cause, and offers OK
+// only, since nothing was lost (the memo keeps its text; a file it would have
+// replaced is untouched). The reader's dialog, with its Abort, is for reading.
+QString SaveFailureText(const QString& path, const QString& message);
+void ShowSaveFailure(QWidget* parent, const QString& path, const QString& message);
+
 // Writes `text` to `path` as UTF-8 with the platform's line ends, atomically: the file
 // appears whole or not at all, and a file it replaces is untouched by a failure.
 // Throws jumblore::IoError with the message for the cause.

@@ -28,6 +28,14 @@ QList<QWidget*> ClientControls(QWidget* form) {
         ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
+// A caption as it is drawn: the "&" before its mnemonic letter becomes an underline.
+QString Drawn(QString caption) {
+    const int at = caption.indexOf(QLatin1Char('&'));
+    if (at >= 0 && at + 1 < caption.size() && caption.at(at + 1) != QLatin1Char('&'))
+        caption.remove(at, 1);
+    return caption;
+}
+
 // Why `widget`'s text does not fit inside it, or an empty string when it does.
 QString TextCut(QWidget* widget) {
     const QFontMetrics metrics(widget->font());
@@ -42,7 +50,7 @@ QString TextCut(QWidget* widget) {
         return {};
     };
     if (auto* label = qobject_cast<QLabel*>(widget))
-        return tooSmall(label->text(), label->contentsRect());
+        return tooSmall(Drawn(label->text()), label->contentsRect());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -51,7 +59,7 @@ QString TextCut(QWidget* widget) {
         const QRect room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
                                                                  : QStyle::SE_PushButtonContents,
                                                            &option, button);
-        return tooSmall(button->text(), room);
+        return tooSmall(Drawn(button->text()), room);
     }
     if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
         // The line edit keeps a small margin either side of its text.

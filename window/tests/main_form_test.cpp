@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 #include <memory>
@@ -48,6 +49,15 @@ DialogSeen Describe(QMessageBox* box) {
     seen.defaultButton = box->standardButton(box->defaultButton());
     seen.escapeButton = box->standardButton(box->escapeButton());
     return seen;
+}
+
+// A caption as it shows: the "&" that marks its mnemonic is drawn as an underline.
+QString Shown(const QString& caption) {
+    QString shown = caption;
+    for (int at = shown.indexOf(QLatin1Char('&')); at >= 0;
+         at = shown.indexOf(QLatin1Char('&'), at + 1))
+        shown.remove(at, 1); // "&&" leaves one "&", skipped by the next search
+    return shown;
 }
 
 QString DialogTextFor(const QString& sentence) {
@@ -144,12 +154,12 @@ private slots:
             // Labels grow to their text, never shrink below the form's size.
             QVERIFY(label->width() >= geometry.width());
             QVERIFY(label->width() >= label->sizeHint().width());
-            QCOMPARE(label->text(), text);
+            QCOMPARE(Shown(label->text()), text);
         } else {
             QCOMPARE(widget->size(), geometry.size());
         }
         if (auto* button = qobject_cast<QPushButton*>(widget))
-            QCOMPARE(button->text(), text);
+            QCOMPARE(Shown(button->text()), text);
         if (auto* group = qobject_cast<QGroupBox*>(widget))
             QCOMPARE(group->title(), text);
         if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
@@ -162,8 +172,8 @@ private slots:
     void radioButtonsFillTheGroupOnePerLine() {
         QRadioButton* prose = Radio("RadioProse");
         QRadioButton* verse = Radio("RadioVerse");
-        QCOMPARE(prose->text(), QStringLiteral("Prose"));
-        QCOMPARE(verse->text(), QStringLiteral("Verse"));
+        QCOMPARE(Shown(prose->text()), QStringLiteral("Prose"));
+        QCOMPARE(Shown(verse->text()), QStringLiteral("Verse"));
         // Placed within the group's client area, inside its frame and below its title.
         const QRect client = form_->findChild<QGroupBox*>("RadioGroup1")->contentsRect();
         QCOMPARE(prose->geometry().topLeft(), client.topLeft() + QPoint(6, 0));
@@ -430,6 +440,99 @@ private slots:
         for (const QString& name : names)
             QCOMPARE(placeOf(name), before[name]);
         QCOMPARE(Status()->geometry(), QRect(0, 700 - 23, 900, 23));
+    }
+
+    // Alt and a letter of its own reach every control, the letter underlined as the
+    // platform shows mnemonics: the buttons press, a label focuses its spin box.
+    void mnemonicsReachEveryControl() {
+        LoadFile(catPath_);
+        QVERIFY(Generate()->isEnabled());
+        const struct {
+            Qt::Key key;
+            const char* control;
+        } focused[] = {
+            {Qt::Key_P, "PatternLength"},
+            {Qt::Key_C, "CharacterLength"},
+            {Qt::Key_S, "SeedValue"},
+        };
+        for (const auto& [key, control] : focused) {
+            QTest::keyClick(form_.get(), key, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString(control));
+        }
+        QTest::keyClick(form_.get(), Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(Radio("RadioVerse")->isChecked());
+        QTest::keyClick(form_.get(), Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(Radio("RadioProse")->isChecked());
+
+        QTest::keyClick(form_.get(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(Memo()->toPlainText().startsWith(QStringLiteral("\nthe ")));
+        ChooseNext(QString());
+        QTest::keyClick(form_.get(), Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(requests_.size(), 1);
+
+        // Each letter belongs to one control only.
+        QSet<QChar> letters;
+        for (QWidget* widget : form_->findChildren<QWidget*>()) {
+            QString caption;
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                caption = button->text();
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                caption = label->text();
+            const int at = caption.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= caption.size())
+                continue;
+            const QChar letter = caption.at(at + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(caption));
+            letters.insert(letter);
+        }
+        QCOMPARE(letters.size(), 7);
+    }
+
+    // A long path, as under a home folder's documents, is shown elided in the middle
+    // and whole in the tooltip; it never widens the window, at any length.
+    void aLongFileNameNeverWidensTheWindow_data() {
+        QTest::addColumn<int>("length");
+        for (const int length : {100, 150, 295, 472})
+            QTest::addRow("%d characters", length) << length;
+    }
+
+    void aLongFileNameNeverWidensTheWindow() {
+        QFETCH(int, length);
+        QString folder = folder_.path();
+        while (folder.size() < length - 40)
+            folder += QStringLiteral("/a-folder-with-a-long-name");
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = QStringLiteral("the sample.txt");
+        const QString path = QDir(folder).filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the cat sat") == 11);
+        file.close();
+        const QSize before = form_->size();
+
+        LoadFile(path);
+        QCoreApplication::processEvents();
+        QCOMPARE(form_->size(), before);
+        const QString shown = QDir::toNativeSeparators(path);
+        QCOMPARE(Status()->simpleText(), shown);
+        auto* line = Status()->findChild<QLabel*>("SimpleText");
+        QCOMPARE(line->toolTip(), shown);
+        QCOMPARE(line->accessibleDescription(), shown);
+        const QString elided = line->text();
+        if (line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width()) {
+            QCOMPARE(elided, shown); // it fits: shown whole
+            return;
+        }
+        QVERIFY2(elided.contains(QChar(0x2026)), qPrintable(elided));
+        QVERIFY(elided.startsWith(shown.left(4)));
+        QVERIFY(elided.endsWith(name));
+        QVERIFY(line->fontMetrics().horizontalAdvance(elided) <= line->contentsRect().width());
+
+        // Wider, it shows more, elided again.
+        form_->resize(before.width() + 300, before.height());
+        QTRY_VERIFY(line->text().size() > elided.size());
+        QCOMPARE(form_->width(), before.width() + 300);
+        form_->resize(before);
+        QTRY_COMPARE(line->text(), elided);
     }
 
     // The error dialog, answered with OK or Esc: the window carries on and works.

@@ -38,6 +38,14 @@ QString SaveInChild(const QString& path) {
     return QString::fromUtf8(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
 }
 
+// What the child reports for a save to `path` refused with "Access denied": the
+// save's own warning, naming the file, and the window carrying on.
+QString SaveFailureSeen(const QString& path) {
+    return QStringLiteral("dialog: ") +
+           SaveFailureText(path, QStringLiteral("Access denied")).replace('\n', '|') +
+           QStringLiteral("\na warning with OK\ncarried on\n");
+}
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -148,7 +156,7 @@ private slots:
         QVERIFY(held != INVALID_HANDLE_VALUE);
         const QString seen = SaveInChild(existing);
         ::CloseHandle(held);
-        QCOMPARE(seen, QStringLiteral("dialog: Access denied.\ncarried on\n"));
+        QCOMPARE(seen, SaveFailureSeen(existing));
         QCOMPARE(Contents(existing), QByteArray("kept"));
     }
 #else
@@ -175,7 +183,7 @@ private slots:
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                 QSKIP("cannot become an unprivileged user here (no right to change user)");
             }
-            QCOMPARE(seen, QStringLiteral("dialog: Access denied.\ncarried on\n"));
+            QCOMPARE(seen, SaveFailureSeen(path));
         }
         QVERIFY(!QFile::exists(target));
         QCOMPARE(Contents(existing), QByteArray("kept"));

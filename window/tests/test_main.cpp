@@ -54,7 +54,12 @@ int SaveChild(const QString& path) {
     SaveFileDialog::ReplaceChooser([path](QWidget*, const QString&) { return path; });
     const ModalAnswer answering([](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            std::printf("dialog: %s\n", qPrintable(box->text().section(QLatin1Char('\n'), 0, 0)));
+            // The text on one line, and whether it is a warning with OK alone.
+            std::printf("dialog: %s\n", qPrintable(QString(box->text()).replace('\n', '|')));
+            std::printf("%s\n", box->icon() == QMessageBox::Warning &&
+                                        box->standardButtons() == QMessageBox::Ok
+                                    ? "a warning with OK"
+                                    : "another dialog");
             box->button(QMessageBox::Ok)->click();
         }
     });
