@@ -171,8 +171,10 @@ private:
         else if (found.size() > 1) {
             problem_ = "option " + Quoted(argument.substr(0, argument.find('='))) +
                        " is ambiguous; it could be";
-            for (const Option* option : found)
-                problem_ += " " + LongForm(*option);
+            for (const Option* option : found) {
+                problem_ += ' ';
+                problem_ += LongForm(*option);
+            }
         } else
             problem_ = "unknown option " + Quoted(argument.substr(0, argument.find('=')));
     }
