@@ -11,7 +11,8 @@ ensure_packages \
     cmake ninja-build g++ pkg-config \
     libgtest-dev libbenchmark-dev \
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev \
-    desktop-file-utils appstream dpkg-dev lintian mandoc binutils bash-completion
+    desktop-file-utils appstream dpkg-dev lintian mandoc binutils bash-completion \
+    weston qt6-wayland
 
 # JUMBLORE_CMAKE_ARGS: further configure arguments, such as CI's
 # -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.

@@ -71,6 +71,10 @@ done
 [ -f "$work/jumblore-cli/usr/share/bash-completion/completions/jumblore-cli" ] ||
     fail "jumblore-cli lacks its bash completion"
 
+# A Wayland session without X needs Qt's Wayland plugin.
+[ "$(dpkg-deb -f "$window" Recommends)" = qt6-wayland ] ||
+    fail "jumblore does not recommend qt6-wayland"
+
 apt-get install --simulate --no-install-recommends "$window" "$cli" >"$work/simulate.log" 2>&1 ||
     { cat "$work/simulate.log"; fail "the packages do not install"; }
 

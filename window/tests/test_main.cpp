@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
         {"DesktopUse", RunDesktopUseTests},
         {"DesktopSettings", RunDesktopSettingsTests},
         {"SaveText", RunSaveTextTests},
+        {"DesktopSession", RunDesktopSessionTests},
     };
     int failures = 0;
     for (const auto& [name, run] : suites)
