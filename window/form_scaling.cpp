@@ -39,12 +39,33 @@ void ScaleForm(QMainWindow* form, QWidget* clientArea, QWidget* statusBar, doubl
     form->resize(Scaled(form->width(), factor), Scaled(form->height(), factor));
 }
 
-void PlaceAtScreenPixels(QWidget* window, QPoint screenPixels) {
+FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const QRect& available,
+                const QRect& screen, double ratio, QPoint screenPixels) {
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    FormFit fit;
+    fit.factor = std::max(
+        1.0, std::min({wantedFactor, double(available.width() - frameWidth) / design.width(),
+                       double(available.height() - frameHeight) / design.height()}));
+    const QSize size(Scaled(design.width(), fit.factor) + frameWidth,
+                     Scaled(design.height(), fit.factor) + frameHeight);
+
     // The toolkit places a window at its position times the scale factor from the
     // screen's origin, so the position is divided by it first.
-    QScreen* screen = window->screen();
-    const double ratio = screen->devicePixelRatio();
-    const QPoint origin = screen->geometry().topLeft();
-    window->move(origin + QPoint(static_cast<int>(std::lround(screenPixels.x() / ratio)),
-                                 static_cast<int>(std::lround(screenPixels.y() / ratio))));
+    const QPoint wanted =
+        screen.topLeft() + QPoint(static_cast<int>(std::lround(screenPixels.x() / ratio)),
+                                  static_cast<int>(std::lround(screenPixels.y() / ratio)));
+    const int right = available.left() + available.width() - size.width();
+    const int bottom = available.top() + available.height() - size.height();
+    fit.position = QPoint(std::max(available.left(), std::min(wanted.x(), right)),
+                          std::max(available.top(), std::min(wanted.y(), bottom)));
+    return fit;
+}
+
+QMargins LikelyFrame(double ratio) {
+    // Borders of a few pixels and a title bar of about 30, in the screen's own pixels.
+    const auto pixels = [ratio](int screenPixels) {
+        return static_cast<int>(std::ceil(screenPixels / ratio));
+    };
+    return {pixels(4), pixels(30), pixels(4), pixels(4)};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QFont;
 class QMainWindow;
@@ -19,6 +22,21 @@ double FontScaleFactor(const QFont& font);
 // by `factor`: the whole form grows as one, as it does for a higher dpi.
 void ScaleForm(QMainWindow* form, QWidget* clientArea, QWidget* statusBar, double factor);
 
-// Puts a top-level window's top-left corner at `screenPixels` in the physical pixels
-// of its screen, whatever the screen's scale factor.
-void PlaceAtScreenPixels(QWidget* window, QPoint screenPixels);
+// Where a form opens and how far it is scaled, so that its frame lies inside the
+// screen's area free of panels, `available`. It opens at `screenPixels`, in the
+// physical pixels of the screen (whose rectangle is `screen` and whose scale factor
+// is `ratio`), when it fits there; otherwise it moves up and left just enough. A form
+// scaled to the desktop font that is larger than the area is scaled less, never below
+// its design; one whose design alone is larger opens at the area's top-left corner.
+// Rectangles and positions are in the toolkit's pixels; `frame` is what a window
+// manager adds around the form.
+struct FormFit {
+    double factor = 1.0;
+    QPoint position; // of the frame's top-left corner
+};
+FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const QRect& available,
+                const QRect& screen, double ratio, QPoint screenPixels);
+
+// What a window manager's title bar and borders are likely to add, before the window
+// is shown and the real ones are known: generous, so that a form that fits does.
+QMargins LikelyFrame(double ratio);

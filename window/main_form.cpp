@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 
 TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
@@ -35,13 +36,31 @@ TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
 
 // The form is laid out for the default font at 96 dpi. The toolkit scales it for the
 // screen's dpi; a larger desktop font scales it as a whole here, so that no text is
-// cut. The stored position is in screen pixels and is not scaled.
+// cut, as far as the screen has room: on a small screen the form and its font are
+// scaled less. The stored position is in screen pixels and is not scaled.
 void TJumbloreGenerator::FitToFontAndScreen() {
-    ScaleForm(this, ui_->ClientArea, ui_->StatusBar1, FontScaleFactor(font()));
+    const QScreen* shownOn = screen();
+    const double wanted = FontScaleFactor(font());
+    const QSize design = size();
+    const FormFit fit = FitForm(design, wanted, LikelyFrame(shownOn->devicePixelRatio()),
+                                shownOn->availableGeometry(), shownOn->geometry(),
+                                shownOn->devicePixelRatio(), QPoint(344, 122));
+    if (fit.factor < wanted) {
+        // The text shrinks with the form, so that it still fits its controls.
+        QFont smaller = font();
+        if (smaller.pointSizeF() > 0)
+            smaller.setPointSizeF(smaller.pointSizeF() * fit.factor / wanted);
+        else
+            smaller.setPixelSize(static_cast<int>(smaller.pixelSize() * fit.factor / wanted));
+        setFont(smaller);
+    }
+    // A new font may have changed the window's size; the design is what is scaled.
+    resize(design);
+    ScaleForm(this, ui_->ClientArea, ui_->StatusBar1, fit.factor);
     // Labels size themselves to their text, so that no font, however wide, cuts it.
     for (QLabel* label : {ui_->lblPattern, ui_->lblOutput, ui_->lblSeed})
         label->resize(label->size().expandedTo(label->sizeHint()));
-    PlaceAtScreenPixels(this, QPoint(344, 122));
+    move(fit.position);
 }
 
 // The keys press the buttons, so that they do exactly what a click does, and the

@@ -3,6 +3,7 @@
 
 #include "form_fixture.h"
 #include "save_text.h"
+#include "text_fit.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -19,64 +20,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <cmath>
-
-namespace {
-
-// The controls of the client area, each with the text it must show whole.
-QList<QWidget*> ClientControls(QWidget* form) {
-    return form->findChild<QWidget*>("ClientArea")
-        ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-}
-
-// A caption as it is drawn: the "&" before its mnemonic letter becomes an underline.
-QString Drawn(QString caption) {
-    const int at = caption.indexOf(QLatin1Char('&'));
-    if (at >= 0 && at + 1 < caption.size() && caption.at(at + 1) != QLatin1Char('&'))
-        caption.remove(at, 1);
-    return caption;
-}
-
-// Why `widget`'s text does not fit inside it, or an empty string when it does.
-QString TextCut(QWidget* widget) {
-    const QFontMetrics metrics(widget->font());
-    const auto tooSmall = [&](const QString& text, const QRect& room) -> QString {
-        if (metrics.horizontalAdvance(text) > room.width() || metrics.height() > room.height())
-            return QStringLiteral("%1: '%2' needs %3x%4, has %5x%6")
-                .arg(widget->objectName(), text)
-                .arg(metrics.horizontalAdvance(text))
-                .arg(metrics.height())
-                .arg(room.width())
-                .arg(room.height());
-        return {};
-    };
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return tooSmall(Drawn(label->text()), label->contentsRect());
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-        const QRect room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
-                                                                 : QStyle::SE_PushButtonContents,
-                                                           &option, button);
-        return tooSmall(Drawn(button->text()), room);
-    }
-    if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-        // The line edit keeps a small margin either side of its text.
-        const QRect room = spin->findChild<QLineEdit*>()->contentsRect().adjusted(2, 0, -2, 0);
-        return tooSmall(QString::number(spin->maximum()), room);
-    }
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        QString cut;
-        for (auto* radio : group->findChildren<QRadioButton*>())
-            if (cut.isEmpty())
-                cut = TextCut(radio);
-        return cut.isEmpty() ? tooSmall(group->title(), group->rect().adjusted(8, 0, -8, 0)) : cut;
-    }
-    return {};
-}
-
-} // namespace
 
 class DesktopSettingsTest : public FormFixture {
     Q_OBJECT

@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
         {"DesktopSettings", RunDesktopSettingsTests},
         {"SaveText", RunSaveTextTests},
         {"DesktopSession", RunDesktopSessionTests},
+        {"ScreenFit", RunScreenFitTests},
     };
     int failures = 0;
     for (const auto& [name, run] : suites)

@@ -13,6 +13,7 @@ int RunDesktopUseTests(int argc, char** argv);
 int RunDesktopSettingsTests(int argc, char** argv);
 int RunSaveTextTests(int argc, char** argv);
 int RunDesktopSessionTests(int argc, char** argv);
+int RunScreenFitTests(int argc, char** argv);
 
 // What the generator alone makes of `path` with `settings`, after `priorRuns` runs.
 jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,
