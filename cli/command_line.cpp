@@ -112,8 +112,8 @@ public:
         optind = 0;
         opterr = 0;
         for (;;) {
-            const int code =
-                ::getopt_long(argc, argv_.data(), shortOptions_.c_str(), longOptions_.data(), nullptr);
+            const int code = ::getopt_long(argc, argv_.data(), shortOptions_.c_str(),
+                                           longOptions_.data(), nullptr);
             if (code == -1)
                 break;
             if (code == '?' || code == ':') {
@@ -161,8 +161,12 @@ private:
             problem_ = code == ':' ? shown + " needs a value" : "unknown option " + Quoted(shown);
             return;
         }
-        if (code == ':') {
-            problem_ = LongForm(Table[optopt - LongCode]) + " needs a value";
+        if (optopt >= LongCode) {
+            // MinGW-w64's getopt_long, like the BSDs', also names the option when it
+            // was given a value it takes none of; glibc leaves that to the text.
+            const Option& option = Table[optopt - LongCode];
+            problem_ =
+                LongForm(option) + (option.spec.valueName ? " needs a value" : " takes no value");
             return;
         }
         const std::vector<const Option*> found = Matching(argument.substr(2));
@@ -281,7 +285,8 @@ be written, 2 for bad usage.
 }
 
 std::string VersionText() {
-    return std::string(ProgramName) + " " JUMBLORE_VERSION "\n"
+    return std::string(ProgramName) +
+           " " JUMBLORE_VERSION "\n"
            "Copyright (C) " JUMBLORE_COPYRIGHT_YEAR " The Jumblore developers\n"
            "License MIT: <https://spdx.org/licenses/MIT.html>.\n"
            "This is free software: you are free to change and redistribute it.\n"
