@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <cstdlib>
 
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
 namespace {
 
 bool IsSet(const char* variable) {
@@ -26,6 +27,7 @@ bool HasWaylandPlugin() {
 }
 
 } // namespace
+#endif
 
 DisplayCheck CheckDisplay() {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
