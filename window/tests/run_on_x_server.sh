@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# run_on_x_server.sh SCRIPTS WINDOW_TESTS [openbox]: runs the window suites on a real X
+# server of their own (Xvfb), with Qt's X11 platform, without a window manager or
+# under openbox: the whole suite on a large screen, then the screen-fit suite on a
+# laptop's 1366x768 and a netbook's 1024x600, where a real frame must fit too.
+set -uo pipefail
+scripts=$1
+tests=$2
+manager=${3:-}
+source "$scripts/xvfb.sh"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+
+failed=0
+# suite GEOMETRY [SUITE]: one run of the tests on a fresh server.
+suite() {
+    local geometry=$1 only=${2:-}
+    start_xvfb "$geometry" || exit 1
+    local wm=
+    if [ -n "$manager" ]; then
+        "$manager" >/dev/null 2>&1 &
+        wm=$!
+        # Ready once it has claimed the screen as its own.
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+            sleep 0.1
+        done
+    fi
+    local log
+    log=$(mktemp)
+    JUMBLORE_WINDOW_SUITE=$only "$tests" >"$log" 2>&1
+    if grep -q "^All window tests passed" "$log"; then
+        echo "${manager:-no window manager}, $geometry, ${only:-every suite}: passed"
+    else
+        cat "$log"
+        echo "FAIL: ${manager:-no window manager}, $geometry, ${only:-every suite}"
+        failed=1
+    fi
+    rm -f "$log"
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    stop_xvfb
+}
+
+suite 2560x1600x24
+suite 1366x768x24 ScreenFit
+suite 1024x600x24 ScreenFit
+exit $failed
