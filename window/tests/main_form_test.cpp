@@ -492,7 +492,13 @@ private slots:
     // and whole in the tooltip; it never widens the window, at any length.
     void aLongFileNameNeverWidensTheWindow_data() {
         QTest::addColumn<int>("length");
-        for (const int length : {100, 150, 295, 472})
+#if defined(Q_OS_WIN)
+        // Windows' file layer keeps names of at most 255 UTF-16 units.
+        const int lengths[] = {100, 150, 250};
+#else
+        const int lengths[] = {100, 150, 295, 472};
+#endif
+        for (const int length : lengths)
             QTest::addRow("%d characters", length) << length;
     }
 
@@ -509,7 +515,11 @@ private slots:
         file.close();
         const QSize before = form_->size();
 
+        // A refusal would show the error dialog: answered, so that it fails the test
+        // rather than waiting for a user.
+        const ModalAnswer refusal([](QWidget* modal) { modal->close(); });
         LoadFile(path);
+        QVERIFY(Generate()->isEnabled());
         QCoreApplication::processEvents();
         QCOMPARE(form_->size(), before);
         const QString shown = QDir::toNativeSeparators(path);
