@@ -5,6 +5,7 @@
 #include "file_drop_filter.h"
 #include "file_names.h"
 #include "form_scaling.h"
+#include "form_style.h"
 #include "help_text.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
@@ -57,6 +58,14 @@ void TJumbloreGenerator::FitToFontAndScreen() {
     // A new font may have changed the window's size; the design is what is scaled.
     resize(design);
     ScaleForm(this, ui_->ClientArea, ui_->StatusBar1, fit.factor);
+    if (fit.factor > 1.0) {
+        auto* style = new FormStyle(fit.factor);
+        style->setParent(this);
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{ui_->RadioProse, ui_->RadioVerse, ui_->PatternLength,
+                                             ui_->CharacterLength, ui_->SeedValue})
+            control->setStyle(style);
+    }
     // Labels size themselves to their text, so that no font, however wide, cuts it.
     for (QLabel* label : {ui_->lblPattern, ui_->lblOutput, ui_->lblSeed})
         label->resize(label->size().expandedTo(label->sizeHint()));

@@ -17,9 +17,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStyleOptionButton>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <cmath>
+#include <tuple>
 
 class DesktopSettingsTest : public FormFixture {
     Q_OBJECT
@@ -73,6 +77,41 @@ private slots:
         auto* status = form.findChild<SimpleTextStatusBar*>("StatusBar1");
         status->setSimpleText(QStringLiteral("Characters read, plus wraparound = 2999"));
         QCOMPARE(TextCut(status->findChild<QLabel*>("SimpleText")), QString());
+    }
+
+    // The indicators and arrows that the style draws at a fixed size grow with the
+    // form, by the same factor.
+    void indicatorsAndArrowsScaleWithTheForm() {
+        const auto measure = [](qreal points) {
+            const QFont original = QApplication::font();
+            QFont font = original;
+            font.setPointSizeF(points);
+            QApplication::setFont(font);
+            TJumbloreGenerator form;
+            QApplication::setFont(original);
+            auto* radio = form.findChild<QRadioButton*>("RadioVerse");
+            auto* spin = form.findChild<QSpinBox*>("SeedValue");
+            QStyleOptionSpinBox option;
+            option.initFrom(spin);
+            option.rect = spin->rect();
+            option.subControls = QStyle::SC_All;
+            option.buttonSymbols = spin->buttonSymbols();
+            option.frame = spin->hasFrame();
+            return std::tuple(
+                form.width() / 685.0,
+                radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio),
+                spin->style()
+                    ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
+                    .width());
+        };
+        const auto [designFactor, designIndicator, designArrows] = measure(9.0);
+        const auto [factor, indicator, arrows] = measure(18.0);
+        QCOMPARE(designFactor, 1.0);
+        QVERIFY(factor > 1.5);
+        QVERIFY2(std::abs(indicator - designIndicator * factor) <= 1.0,
+                 qPrintable(QStringLiteral("%1 against %2").arg(indicator).arg(designIndicator)));
+        QVERIFY2(std::abs(arrows - designArrows * factor) <= 2.0,
+                 qPrintable(QStringLiteral("%1 against %2").arg(arrows).arg(designArrows)));
     }
 
     // The position is kept in screen pixels: the toolkit multiplies the window's
