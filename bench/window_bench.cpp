@@ -1,16 +1,19 @@
 // Start-up, peak memory and Generate-to-screen of the window, each beside a bare Qt
-// window that shows one empty form, measured the same way in the same run.
+// main window with a status bar line, measured the same way in the same run.
 //
 // Without arguments it runs each kind of window many times as a child process and
 // prints medians and ratios; with "--child bare|form" it is that child.
 
+#include "application_identity.h"
 #include "jumblore/generator_state.h"
 #include "main_form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -71,9 +74,15 @@ int Child(const char* kind) {
 
     std::unique_ptr<QWidget> window;
     if (bare) {
-        window = std::make_unique<QWidget>();
-        window->resize(685, 456);
+        // A bare main window of the form's size, with a status bar showing a line of
+        // text: the least that a window with text pays, fonts included.
+        auto main = std::make_unique<QMainWindow>();
+        main->resize(685, 456);
+        main->statusBar()->showMessage(QStringLiteral("Characters read, plus wraparound = 27"));
+        window = std::move(main);
     } else {
+        // As the program starts it.
+        SetApplicationIdentity();
         window = std::make_unique<TJumbloreGenerator>();
     }
     std::vector<std::unique_ptr<PaintWatch>> watches;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 #include <QStyleOptionSpinBox>
+#include <algorithm>
 #include <cmath>
 
 FormStyle::FormStyle(double factor)
@@ -28,11 +29,19 @@ QRect FormStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     const QRect base = QProxyStyle::subControlRect(control, option, part, widget);
     if (control != CC_SpinBox || factor_ <= 1.0)
         return base;
-    // The arrows' column, widened by the factor at the right edge; the text gives way.
+    // The arrows' column as wide as the design's times the factor, at the right edge;
+    // the text gives way. Some styles already widen it with the box's height, others
+    // keep it fixed: the design's width is what the style gives a box of design size.
+    const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
     const QRect up = QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget);
-    if (up.isEmpty())
+    if (spin == nullptr || up.isEmpty())
         return base;
-    const int extra = static_cast<int>(std::lround(up.width() * (factor_ - 1.0)));
+    QStyleOptionSpinBox design = *spin;
+    design.rect.setSize((QSizeF(spin->rect.size()) / factor_).toSize());
+    const int designWidth =
+        QProxyStyle::subControlRect(control, &design, SC_SpinBoxUp, widget).width();
+    const int extra =
+        std::max(0, static_cast<int>(std::lround(designWidth * factor_)) - up.width());
     switch (part) {
     case SC_SpinBoxUp:
     case SC_SpinBoxDown:

@@ -1,18 +1,11 @@
 // Jumblore Generator: the window program. It takes no command line.
 
+#include "application_identity.h"
 #include "display_check.h"
 #include "error_reporter.h"
 #include "main_form.h"
 
-#include <QIcon>
 #include <cstdio>
-
-namespace {
-
-// The name of the desktop entry, the icon and the AppStream metadata, everywhere.
-const char* const ApplicationId = "io.github.jumblore.Jumblore";
-
-} // namespace
 
 int main(int, char** argv) {
     if (const DisplayCheck check = CheckDisplay(); check != DisplayCheck::Ready) {
@@ -22,10 +15,7 @@ int main(int, char** argv) {
     // Only the program's name is passed on, so that not even Qt's own options apply.
     static int argumentCount = 1;
     ReportingApplication application(argumentCount, argv);
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QString::fromLatin1(ApplicationId),
-                         QIcon(QStringLiteral(":/icons/io.github.jumblore.Jumblore.png"))));
+    SetApplicationIdentity();
     TJumbloreGenerator form;
     form.show();
     return application.exec();

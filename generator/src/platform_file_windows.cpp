@@ -60,8 +60,15 @@ PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
     const HANDLE handle =
         ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        // A file on a disk never fails to open with a bad handle; a device does, such
+        // as CON in a program without a console. Where only disk files may be opened,
+        // that is a refusal like any other device's.
+        if (access == SourceAccess::FilesOnly && error == ERROR_INVALID_HANDLE)
+            throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);
+        throw IoError::FromWin32Error(static_cast<int>(error));
+    }
     PlatformFile file(Stored(handle), false);
     if (!IsAllowed(handle, access))
         throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);

@@ -55,7 +55,9 @@ int SaveChild(const QString& path) {
     const ModalAnswer answering([](QWidget* modal) {
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             // The text on one line, and whether it is a warning with OK alone.
-            std::printf("dialog: %s\n", qPrintable(QString(box->text()).replace('\n', '|')));
+            // UTF-8 whatever the system's code page: the parent reads it as such.
+            std::printf("dialog: %s\n",
+                        QString(box->text()).replace('\n', '|').toUtf8().constData());
             std::printf("%s\n", box->icon() == QMessageBox::Warning &&
                                         box->standardButtons() == QMessageBox::Ok
                                     ? "a warning with OK"
