@@ -18,8 +18,12 @@ unset SOURCE_DATE_EPOCH
 copy_source() {
     mkdir -p "$1"
     if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        # Exactly what a clone holds, with the working tree's edits.
-        git -C "$source_dir" ls-files -z | (cd "$source_dir" && xargs -0 cp --parents -t "$1")
+        # What a clone would hold with the working tree's edits: the tracked files that
+        # are there and the new ones not ignored, so a developer's test sees their work.
+        git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
+            (cd "$source_dir" && while IFS= read -r -d '' file; do
+                [ -e "$file" ] && printf '%s\0' "$file"
+            done | xargs -0 cp --parents -t "$1")
     else
         tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$1" -xf -
     fi
