@@ -2,11 +2,17 @@
 # run_on_x_server.sh SCRIPTS WINDOW_TESTS [openbox]: runs the window suites on a real X
 # server of their own (Xvfb), with Qt's X11 platform, without a window manager or
 # under openbox: the whole suite on a large screen, then the screen-fit suite on a
-# laptop's 1366x768 and a netbook's 1024x600, where a real frame must fit too.
+# laptop's 1366x768 and a netbook's 1024x600, where a real frame must fit too. Exits
+# 77 (skipped) when Xvfb or the window manager is not installed.
 set -uo pipefail
 scripts=$1
 tests=$2
 manager=${3:-}
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
+if [ -n "$manager" ] && ! command -v "$manager" >/dev/null; then
+    echo "$manager is not installed"
+    exit 77
+fi
 source "$scripts/xvfb.sh"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
