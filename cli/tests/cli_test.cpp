@@ -5,6 +5,7 @@
 
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
+#include "pseudo_terminal.h"
 #include "temp_folder.h"
 
 #include <algorithm>
@@ -12,9 +13,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <pty.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -292,25 +291,16 @@ TEST(JumbloreCli, ASharedStandardInputIsLeftAfterWhatWasUsed) {
 
 // At a terminal one Ctrl-D ends the input for every run that follows, as for cat.
 TEST(JumbloreCli, OneCtrlDEndsATerminalsInput) {
-    int master = -1;
-    int slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+    PseudoTerminal terminal;
+    if (!terminal.Open())
         GTEST_SKIP() << "no pseudo-terminal to be had here";
-    termios settings{};
-    ::tcgetattr(slave, &settings);
-    settings.c_lflag |= ICANON;
-    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    ::tcsetattr(slave, TCSANOW, &settings);
-    const std::string typed = Cat + "\n\x04";
-    ASSERT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    ASSERT_TRUE(terminal.Type(Cat + "\n\x04"));
     // Should the program ask the terminal again, this second line would be its answer
     // rather than a hang.
-    const std::string more = "xyz\n\x04";
-    ASSERT_EQ(::write(master, more.data(), more.size()), static_cast<ssize_t>(more.size()));
+    ASSERT_TRUE(terminal.Type("xyz\n\x04"));
 
-    const Outcome outcome = RunCli({"-r", "3", "--summary", "-n20", "-p2", "-"}, {}, {}, slave);
-    ::close(slave);
-    ::close(master);
+    const Outcome outcome =
+        RunCli({"-r", "3", "--summary", "-n20", "-p2", "-"}, {}, {}, terminal.slave);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_EQ(outcome.err, "Characters read, plus wraparound = 25\n"
                            "Characters read, plus wraparound = 3\n"

@@ -97,7 +97,8 @@ TEST(ParseCommandLine, HelpAndVersionActWhereTheyStand) {
         {{"-p", "99", "--version"}, Action::RefuseUsage},
     };
     for (const auto& [arguments, action] : cases)
-        EXPECT_EQ(ParseCommandLine(arguments).action, action) << arguments[0] << " " << arguments[1];
+        EXPECT_EQ(ParseCommandLine(arguments).action, action)
+            << arguments[0] << " " << arguments[1];
 }
 
 struct Refused {

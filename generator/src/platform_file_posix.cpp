@@ -62,25 +62,22 @@ PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | blocking);
     if (fd < 0)
         throw OpenFailure(name, errno);
-    PlatformFile file(fd, false);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        throw IoError::FromErrno(errno);
-    if (!IsAllowed(info, access))
-        throw Refusal(info);
-    file.seekable_ = S_ISREG(info.st_mode);
-    return file;
+    return Admit(fd, access);
 }
 
 PlatformFile PlatformFile::StandardInput() {
     const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
         throw IoError::FromErrno(errno);
-    PlatformFile file(fd, false);
+    return Admit(fd, SourceAccess::FilesAndStreams);
+}
+
+PlatformFile PlatformFile::Admit(std::intptr_t handle, SourceAccess access) {
+    PlatformFile file(handle, false);
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    if (::fstat(Descriptor(handle), &info) != 0)
         throw IoError::FromErrno(errno);
-    if (!IsAllowed(info, SourceAccess::FilesAndStreams))
+    if (!IsAllowed(info, access))
         throw Refusal(info);
     file.seekable_ = S_ISREG(info.st_mode);
     return file;

@@ -69,11 +69,7 @@ PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
             throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);
         throw IoError::FromWin32Error(static_cast<int>(error));
     }
-    PlatformFile file(Stored(handle), false);
-    if (!IsAllowed(handle, access))
-        throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);
-    file.seekable_ = ::GetFileType(handle) == FILE_TYPE_DISK;
-    return file;
+    return Admit(Stored(handle), access);
 }
 
 PlatformFile PlatformFile::StandardInput() {
@@ -84,10 +80,14 @@ PlatformFile PlatformFile::StandardInput() {
         throw IoError::FromWin32Error(ERROR_INVALID_HANDLE);
     if (!::DuplicateHandle(process, input, process, &own, 0, FALSE, DUPLICATE_SAME_ACCESS))
         throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
-    PlatformFile file(Stored(own), false);
-    if (!IsAllowed(own, SourceAccess::FilesAndStreams))
+    return Admit(Stored(own), SourceAccess::FilesAndStreams);
+}
+
+PlatformFile PlatformFile::Admit(std::intptr_t handle, SourceAccess access) {
+    PlatformFile file(handle, false);
+    if (!IsAllowed(Native(handle), access))
         throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);
-    file.seekable_ = ::GetFileType(own) == FILE_TYPE_DISK;
+    file.seekable_ = ::GetFileType(Native(handle)) == FILE_TYPE_DISK;
     return file;
 }
 

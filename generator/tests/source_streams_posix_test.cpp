@@ -7,6 +7,7 @@
 #include "buffer_text.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
+#include "pseudo_terminal.h"
 #include "temp_folder.h"
 
 #include <array>
@@ -15,10 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <string>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace jumblore {
@@ -42,37 +41,25 @@ TEST(SourceStreams, AFileThatGrowsBetweenRunsIsReadOn) {
 // A terminal ends its input at each Ctrl-D on an empty line, and a reader that asked
 // again would wait for more: one Ctrl-D must end it for every later run.
 TEST(SourceStreams, AStreamsEndIsFinalUntilItIsOpenedAgain) {
-    int master = -1;
-    int slave = -1;
-    char name[256] = {};
-    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
+    PseudoTerminal terminal;
+    if (!terminal.Open())
         GTEST_SKIP() << "no pseudo-terminal to be had here";
-    termios settings{};
-    ::tcgetattr(slave, &settings);
-    settings.c_lflag |= ICANON;
-    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    ::tcsetattr(slave, TCSANOW, &settings);
 
     GeneratorState state;
-    OpenSource(state, name, SourceAccess::FilesAndStreams);
-    const std::string first = "abc\n\x04";
-    ASSERT_EQ(::write(master, first.data(), first.size()), static_cast<ssize_t>(first.size()));
+    OpenSource(state, terminal.name, SourceAccess::FilesAndStreams);
+    ASSERT_TRUE(terminal.Type("abc\n\x04"));
     RunGeneration(state, Short);
     EXPECT_EQ(BufferText(state), "abc ab");
 
     // Typed after the end: a reader that asked the terminal again would take it.
-    const std::string later = "xyz\n\x04";
-    ASSERT_EQ(::write(master, later.data(), later.size()), static_cast<ssize_t>(later.size()));
+    ASSERT_TRUE(terminal.Type("xyz\n\x04"));
     RunGeneration(state, Short);
     EXPECT_EQ(BufferText(state), "   ");
 
     // Opened again, the terminal is read again.
-    OpenSource(state, name, SourceAccess::FilesAndStreams);
+    OpenSource(state, terminal.name, SourceAccess::FilesAndStreams);
     RunGeneration(state, Short);
     EXPECT_EQ(BufferText(state), "xyz xy");
-    state.SourceFile.Close();
-    ::close(slave);
-    ::close(master);
 }
 
 TEST(SourceStreams, ClosingGivesBackWhatWasReadAheadAndNotUsed) {

@@ -36,14 +36,12 @@ private slots:
     }
     void everyTextFitsAndNothingOverlapsAtAnyFontSize() {
         QFETCH(qreal, points);
-        const QFont original = QApplication::font();
-        QFont font = original;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        TJumbloreGenerator form;
-        QApplication::setFont(original);
+        const auto shown = FormWithFont(points);
+        TJumbloreGenerator& form = *shown;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QFont font = QApplication::font();
+        font.setPointSizeF(points);
 
         // The form grows as a whole with the font, in proportion to its line height
         // against the design font's (12 pixels), and never shrinks below its design.
@@ -83,12 +81,8 @@ private slots:
     // form, by the same factor.
     void indicatorsAndArrowsScaleWithTheForm() {
         const auto measure = [](qreal points) {
-            const QFont original = QApplication::font();
-            QFont font = original;
-            font.setPointSizeF(points);
-            QApplication::setFont(font);
-            TJumbloreGenerator form;
-            QApplication::setFont(original);
+            const auto made = FormWithFont(points);
+            const TJumbloreGenerator& form = *made;
             auto* radio = form.findChild<QRadioButton*>("RadioVerse");
             auto* spin = form.findChild<QSpinBox*>("SeedValue");
             QStyleOptionSpinBox option;

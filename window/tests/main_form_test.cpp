@@ -2,6 +2,7 @@
 #include "help_text.h"
 #include "jumblore/generator_state.h"
 #include "modal_answer.h"
+#include "text_fit.h"
 #include "window_test_support.h"
 
 #include <QClipboard>
@@ -49,15 +50,6 @@ DialogSeen Describe(QMessageBox* box) {
     seen.defaultButton = box->standardButton(box->defaultButton());
     seen.escapeButton = box->standardButton(box->escapeButton());
     return seen;
-}
-
-// A caption as it shows: the "&" that marks its mnemonic is drawn as an underline.
-QString Shown(const QString& caption) {
-    QString shown = caption;
-    for (int at = shown.indexOf(QLatin1Char('&')); at >= 0;
-         at = shown.indexOf(QLatin1Char('&'), at + 1))
-        shown.remove(at, 1); // "&&" leaves one "&", skipped by the next search
-    return shown;
 }
 
 QString DialogTextFor(const QString& sentence) {
@@ -154,12 +146,12 @@ private slots:
             // Labels grow to their text, never shrink below the form's size.
             QVERIFY(label->width() >= geometry.width());
             QVERIFY(label->width() >= label->sizeHint().width());
-            QCOMPARE(Shown(label->text()), text);
+            QCOMPARE(DrawnCaption(label->text()), text);
         } else {
             QCOMPARE(widget->size(), geometry.size());
         }
         if (auto* button = qobject_cast<QPushButton*>(widget))
-            QCOMPARE(Shown(button->text()), text);
+            QCOMPARE(DrawnCaption(button->text()), text);
         if (auto* group = qobject_cast<QGroupBox*>(widget))
             QCOMPARE(group->title(), text);
         if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
@@ -172,8 +164,8 @@ private slots:
     void radioButtonsFillTheGroupOnePerLine() {
         QRadioButton* prose = Radio("RadioProse");
         QRadioButton* verse = Radio("RadioVerse");
-        QCOMPARE(Shown(prose->text()), QStringLiteral("Prose"));
-        QCOMPARE(Shown(verse->text()), QStringLiteral("Verse"));
+        QCOMPARE(DrawnCaption(prose->text()), QStringLiteral("Prose"));
+        QCOMPARE(DrawnCaption(verse->text()), QStringLiteral("Verse"));
         // Placed within the group's client area, inside its frame and below its title.
         const QRect client = form_->findChild<QGroupBox*>("RadioGroup1")->contentsRect();
         QCOMPARE(prose->geometry().topLeft(), client.topLeft() + QPoint(6, 0));

@@ -25,12 +25,8 @@ private slots:
 
     void formFitsTheScreenAtEveryFont() {
         QFETCH(qreal, points);
-        const QFont original = QApplication::font();
-        QFont font = original;
-        font.setPointSizeF(points);
-        QApplication::setFont(font);
-        TJumbloreGenerator form;
-        QApplication::setFont(original);
+        const auto shown = FormWithFont(points);
+        TJumbloreGenerator& form = *shown;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 

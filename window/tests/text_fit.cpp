@@ -14,17 +14,16 @@ QList<QWidget*> ClientControls(QWidget* form) {
         ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
-namespace {
-
-// A caption as it is drawn: the "&" before its mnemonic letter becomes an underline.
-QString Drawn(QString caption) {
-    const int at = caption.indexOf(QLatin1Char('&'));
-    if (at >= 0 && at + 1 < caption.size() && caption.at(at + 1) != QLatin1Char('&'))
-        caption.remove(at, 1);
-    return caption;
+QString DrawnCaption(const QString& caption) {
+    QString drawn;
+    for (int i = 0; i < caption.size(); ++i) {
+        // "&&" draws one "&"; a lone "&" draws nothing, but underlines what follows.
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        drawn += caption.at(i);
+    }
+    return drawn;
 }
-
-} // namespace
 
 QString TextCut(QWidget* widget) {
     const QFontMetrics metrics(widget->font());
@@ -39,7 +38,7 @@ QString TextCut(QWidget* widget) {
         return {};
     };
     if (auto* label = qobject_cast<QLabel*>(widget))
-        return tooSmall(Drawn(label->text()), label->contentsRect());
+        return tooSmall(DrawnCaption(label->text()), label->contentsRect());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -48,7 +47,7 @@ QString TextCut(QWidget* widget) {
         const QRect room = button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents
                                                                  : QStyle::SE_PushButtonContents,
                                                            &option, button);
-        return tooSmall(Drawn(button->text()), room);
+        return tooSmall(DrawnCaption(button->text()), room);
     }
     if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
         // The line edit keeps a small margin either side of its text.

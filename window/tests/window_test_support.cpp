@@ -2,7 +2,18 @@
 
 #include "jumblore/source_reader.h"
 
+#include <QApplication>
 #include <QFile>
+
+std::unique_ptr<TJumbloreGenerator> FormWithFont(qreal points) {
+    const QFont original = QApplication::font();
+    QFont font = original;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+    auto form = std::make_unique<TJumbloreGenerator>();
+    QApplication::setFont(original);
+    return form;
+}
 
 jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,
                                  int priorRuns) {

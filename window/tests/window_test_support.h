@@ -1,8 +1,10 @@
 #pragma once
 
 #include "jumblore/generation_run.h"
+#include "main_form.h"
 
 #include <QString>
+#include <memory>
 #include <string>
 
 // Each test file's suite, run from the one main.
@@ -14,6 +16,9 @@ int RunDesktopSettingsTests(int argc, char** argv);
 int RunSaveTextTests(int argc, char** argv);
 int RunDesktopSessionTests(int argc, char** argv);
 int RunScreenFitTests(int argc, char** argv);
+
+// A form made while the desktop's font is `points` large, as a font setting makes it.
+std::unique_ptr<TJumbloreGenerator> FormWithFont(qreal points);
 
 // What the generator alone makes of `path` with `settings`, after `priorRuns` runs.
 jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,

@@ -54,6 +54,9 @@ public:
 
 private:
     static constexpr std::intptr_t None = -1;
+    // Takes an open handle as the file if `access` lets it be one, refusing it with
+    // "Access denied" (and closing it) otherwise.
+    static PlatformFile Admit(std::intptr_t handle, SourceAccess access);
     PlatformFile(std::intptr_t handle, bool seekable)
         : handle_(handle)
         , seekable_(seekable) {}
