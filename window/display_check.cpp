@@ -38,10 +38,8 @@ DisplayCheck CheckDisplay() {
         return DisplayCheck::Ready;
     if (!IsSet("WAYLAND_DISPLAY"))
         return DisplayCheck::NoDisplay;
-    if (!HasWaylandPlugin())
-        return DisplayCheck::NoWaylandPlugin;
-    ::setenv("QT_QPA_PLATFORM", "wayland", 1);
-    return DisplayCheck::Ready;
+    // With only a compositor named, Qt goes on to its Wayland plugin by itself.
+    return HasWaylandPlugin() ? DisplayCheck::Ready : DisplayCheck::NoWaylandPlugin;
 #endif
 }
 

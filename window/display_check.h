@@ -2,8 +2,7 @@
 
 // Whether the window has somewhere to show itself, decided before the toolkit starts:
 // the toolkit's own answer to a missing display or platform plugin is an abort with
-// a list of plugins. A Wayland session without an X server gets Qt's Wayland plugin
-// chosen, since Qt would otherwise try X first.
+// a list of plugins.
 enum class DisplayCheck {
     Ready,
     NoDisplay,       // neither an X server nor a Wayland compositor is named
