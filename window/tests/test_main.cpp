@@ -77,12 +77,14 @@ int main(int argc, char** argv) {
     // Unbuffered, so that a test that hangs until its timeout still shows where.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const QByteArray savePath = qgetenv("JUMBLORE_TEST_SAVE_CHILD");
+    ReportingApplication application(argc, argv);
 #if !defined(_WIN32)
+    // Only after the toolkit has started: its platform may read files in the build
+    // tree, which an unprivileged user need not be able to reach.
     if (!savePath.isEmpty() && ::geteuid() == 0 &&
         (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
         return 3;
 #endif
-    ReportingApplication application(argc, argv);
     if (qEnvironmentVariableIsSet("JUMBLORE_TEST_ABORT_CHILD"))
         return AbortChild();
     if (!savePath.isEmpty())
