@@ -7,15 +7,14 @@
 #include "jumblore/source_reader.h"
 #include "standard_streams.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
 
 using jumblore::cli::CommandLine;
 using jumblore::cli::ProgramName;
+using jumblore::cli::StandardStream;
+using jumblore::cli::WriteStandard;
 
 constexpr int ExitSuccess = 0;
 constexpr int ExitIoError = 1;
@@ -36,23 +35,24 @@ std::string WithLineBreaks(const std::string& output, bool crlf) {
 }
 
 void Complain(const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str());
+    // Should standard error be gone too, the exit status is all that is left to say it.
+    (void)WriteStandard(StandardStream::Error, std::string(ProgramName) + ": " + message + "\n");
 }
 
 // Writes everything or says why not; a full disk or a closed pipe is an error that a
 // script must see.
 bool WriteAll(const std::string& bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-        std::fflush(stdout) == 0)
-        return true;
-    Complain(std::string("cannot write the output: ") + std::strerror(errno));
-    return false;
+    if (const auto problem = WriteStandard(StandardStream::Output, bytes)) {
+        Complain("cannot write the output: " + *problem);
+        return false;
+    }
+    return true;
 }
 
 // A summary line lost to a full or closed standard error is a failure too; there is
 // nowhere left to say so.
 bool WriteSummary(const std::string& line) {
-    return std::fprintf(stderr, "%s\n", line.c_str()) >= 0 && std::fflush(stderr) == 0;
+    return !WriteStandard(StandardStream::Error, line + "\n");
 }
 
 int Generate(const CommandLine& command) {
@@ -83,7 +83,6 @@ int Generate(const CommandLine& command) {
 } // namespace
 
 int main(int argc, char** argv) {
-    jumblore::cli::UseBinaryStandardStreams();
     const CommandLine command =
         jumblore::cli::ParseCommandLine(jumblore::cli::Utf8Arguments(argc, argv));
     switch (command.action) {
@@ -93,7 +92,7 @@ int main(int argc, char** argv) {
         return WriteAll(jumblore::cli::VersionText()) ? ExitSuccess : ExitIoError;
     case CommandLine::Action::RefuseUsage:
         Complain(command.problem);
-        std::fputs(jumblore::cli::TryHelpText().c_str(), stderr);
+        (void)WriteStandard(StandardStream::Error, jumblore::cli::TryHelpText());
         return ExitUsage;
     case CommandLine::Action::Generate:
         break;

@@ -1,6 +1,7 @@
 #include "jumblore/io_error.h"
 #include "jumblore/platform_file.h"
 
+#include <algorithm>
 #include <string>
 #include <windows.h>
 
@@ -63,9 +64,9 @@ PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         // A file on a disk never fails to open with a bad handle; a device does, such
-        // as CON in a program without a console. Where only disk files may be opened,
-        // that is a refusal like any other device's.
-        if (access == SourceAccess::FilesOnly && error == ERROR_INVALID_HANDLE)
+        // as CON in a program without a console. That is a refusal, as Linux refuses
+        // /dev/tty to a program without a terminal.
+        if (error == ERROR_INVALID_HANDLE)
             throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);
         throw IoError::FromWin32Error(static_cast<int>(error));
     }
@@ -88,10 +89,49 @@ PlatformFile PlatformFile::Admit(std::intptr_t handle, SourceAccess access) {
     if (!IsAllowed(Native(handle), access))
         throw IoError::FromWin32Error(ERROR_ACCESS_DENIED);
     file.seekable_ = ::GetFileType(Native(handle)) == FILE_TYPE_DISK;
+    DWORD mode = 0;
+    file.console_ = ::GetConsoleMode(Native(handle), &mode) != 0;
     return file;
 }
 
+// A console hands over bytes in its own code page and never ends by itself; read as
+// UTF-16, its text is the user's characters, and a Ctrl-Z is where the user ended it.
+std::size_t PlatformFile::ReadFromConsole(std::uint8_t* into, std::size_t capacity) {
+    constexpr char16_t CtrlZ = 0x1A;
+    // Every UTF-16 unit takes at most three bytes of UTF-8, a pair four; a console
+    // hands over a line at a time anyway.
+    constexpr std::size_t MostUnits = 4096;
+    if (consoleEnded_)
+        return 0;
+    std::wstring units(std::clamp<std::size_t>(capacity / 3, 2, MostUnits), L'\0');
+    DWORD count = 0;
+    if (!::ReadConsoleW(Native(handle_), units.data(), static_cast<DWORD>(units.size() - 1), &count,
+                        nullptr))
+        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
+    // The second half of a pair cut off by the buffer's end.
+    if (count > 0 && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF) {
+        DWORD more = 0;
+        if (::ReadConsoleW(Native(handle_), units.data() + count, 1, &more, nullptr))
+            count += more;
+    }
+    units.resize(count);
+    if (const std::size_t end = units.find(wchar_t(CtrlZ)); end != std::wstring::npos) {
+        units.resize(end);
+        consoleEnded_ = true;
+    }
+    if (units.empty())
+        return 0;
+    const int bytes = ::WideCharToMultiByte(
+        CP_UTF8, 0, units.data(), static_cast<int>(units.size()), reinterpret_cast<char*>(into),
+        static_cast<int>(capacity), nullptr, nullptr);
+    if (bytes <= 0)
+        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
+    return static_cast<std::size_t>(bytes);
+}
+
 std::size_t PlatformFile::Read(std::uint8_t* into, std::size_t capacity) {
+    if (console_)
+        return ReadFromConsole(into, capacity);
     DWORD count = 0;
     if (::ReadFile(Native(handle_), into, static_cast<DWORD>(capacity), &count, nullptr))
         return count;

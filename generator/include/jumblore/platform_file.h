@@ -25,7 +25,9 @@ public:
     ~PlatformFile() { Close(); }
     PlatformFile(PlatformFile&& other) noexcept
         : handle_(other.handle_)
-        , seekable_(other.seekable_) {
+        , seekable_(other.seekable_)
+        , console_(other.console_)
+        , consoleEnded_(other.consoleEnded_) {
         other.handle_ = None;
     }
     PlatformFile& operator=(PlatformFile&& other) noexcept;
@@ -57,6 +59,8 @@ private:
     // Takes an open handle as the file if `access` lets it be one, refusing it with
     // "Access denied" (and closing it) otherwise.
     static PlatformFile Admit(std::intptr_t handle, SourceAccess access);
+    // Read's way with a Windows console.
+    std::size_t ReadFromConsole(std::uint8_t* into, std::size_t capacity);
     PlatformFile(std::intptr_t handle, bool seekable)
         : handle_(handle)
         , seekable_(seekable) {}
@@ -64,6 +68,10 @@ private:
     // A file descriptor, or a Windows HANDLE.
     std::intptr_t handle_ = None;
     bool seekable_ = false;
+    // A Windows console: it is read as characters, in UTF-8, and a Ctrl-Z typed there
+    // is its end, as Ctrl-D is a terminal's.
+    bool console_ = false;
+    bool consoleEnded_ = false;
 };
 
 } // namespace jumblore
