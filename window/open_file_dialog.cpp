@@ -1,6 +1,7 @@
 #include "open_file_dialog.h"
 
 #include "dialog_seam.h"
+#include "toolkit_settings_guard.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 namespace {
 
 QString ShowFileDialog(QWidget* parent, const OpenDialogRequest& request) {
+    const ToolkitSettingsGuard keepNothing;
     QFileDialog dialog(parent, request.title, request.directory);
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFile);

@@ -3,6 +3,7 @@
 #include "dialog_seam.h"
 #include "jumblore/io_error.h"
 #include "last_system_error.h"
+#include "toolkit_settings_guard.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -12,6 +13,7 @@
 namespace {
 
 QString ShowSaveDialog(QWidget* parent, const QString& suggestedPath) {
+    const ToolkitSettingsGuard keepNothing;
     QFileDialog dialog(parent, QStringLiteral("Save Text As"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

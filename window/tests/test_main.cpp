@@ -92,20 +92,35 @@ int main(int argc, char** argv) {
 
     // JUMBLORE_WINDOW_SUITE picks one suite by name, to look into it alone.
     const QByteArray only = qgetenv("JUMBLORE_WINDOW_SUITE");
-    const std::pair<const char*, int (*)(int, char**)> suites[] = {
-        {"ByteText", RunByteTextTests},
-        {"SpinBox", RunSpinBoxTests},
-        {"MainForm", RunMainFormTests},
-        {"DesktopUse", RunDesktopUseTests},
-        {"DesktopSettings", RunDesktopSettingsTests},
-        {"SaveText", RunSaveTextTests},
-        {"DesktopSession", RunDesktopSessionTests},
-        {"ScreenFit", RunScreenFitTests},
+    // A suite that runs only when picked needs a setting of its own, such as a home
+    // folder that nothing else writes to.
+    const struct {
+        const char* name;
+        int (*run)(int, char**);
+        bool onlyWhenPicked;
+    } suites[] = {
+        {"ByteText", RunByteTextTests, false},
+        {"SpinBox", RunSpinBoxTests, false},
+        {"MainForm", RunMainFormTests, false},
+        {"DesktopUse", RunDesktopUseTests, false},
+        {"DesktopSettings", RunDesktopSettingsTests, false},
+        {"SaveText", RunSaveTextTests, false},
+        {"DesktopSession", RunDesktopSessionTests, false},
+        {"ScreenFit", RunScreenFitTests, false},
+        {"NothingKept", RunNothingKeptTests, true},
     };
     int failures = 0;
-    for (const auto& [name, run] : suites)
-        if (only.isEmpty() || only == name)
-            failures += run(argc, argv);
+    int run = 0;
+    for (const auto& suite : suites) {
+        if (only == suite.name || (only.isEmpty() && !suite.onlyWhenPicked)) {
+            failures += suite.run(argc, argv);
+            ++run;
+        }
+    }
+    if (run == 0) {
+        std::printf("No window test suite is called %s\n", only.constData());
+        return 1;
+    }
     if (failures == 0)
         std::printf("All window tests passed\n");
     return failures == 0 ? 0 : 1;

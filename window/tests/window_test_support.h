@@ -16,6 +16,7 @@ int RunDesktopSettingsTests(int argc, char** argv);
 int RunSaveTextTests(int argc, char** argv);
 int RunDesktopSessionTests(int argc, char** argv);
 int RunScreenFitTests(int argc, char** argv);
+int RunNothingKeptTests(int argc, char** argv);
 
 // A form made while the desktop's font is `points` large, as a font setting makes it.
 std::unique_ptr<TJumbloreGenerator> FormWithFont(qreal points);

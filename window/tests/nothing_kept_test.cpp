@@ -1,0 +1,148 @@
+// The program keeps nothing between runs: after Load, Generate and Save Text As through
+// the real dialogs, the user's settings are exactly as they were before. Run alone,
+// with folders of its own for the user's home and settings, so that nothing else
+// running meanwhile writes there.
+
+#include "main_form.h"
+#include "modal_answer.h"
+#include "open_file_dialog.h"
+#include "save_text.h"
+#include "simple_text_status_bar.h"
+#include "window_test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+#if defined(Q_OS_WIN)
+// Every value under the user's software key but the system's own: what Windows and
+// its file dialog remember for themselves is theirs.
+QVariantMap UserSettings() {
+    const QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"),
+                             QSettings::NativeFormat);
+    QVariantMap values;
+    for (const QString& key : software.allKeys()) {
+        const QString top = key.section(QLatin1Char('/'), 0, 0);
+        if (top != QLatin1String("Microsoft") && top != QLatin1String("Wine") &&
+            top != QLatin1String("Classes"))
+            values.insert(key, software.value(key));
+    }
+    return values;
+}
+#else
+// Every file, with its bytes, under the user's configuration, data and state folders.
+QVariantMap UserSettings() {
+    const QString home = QDir::homePath();
+    const QStringList folders = {
+        qEnvironmentVariable("XDG_CONFIG_HOME", home + QLatin1String("/.config")),
+        qEnvironmentVariable("XDG_DATA_HOME", home + QLatin1String("/.local/share")),
+        qEnvironmentVariable("XDG_STATE_HOME", home + QLatin1String("/.local/state")),
+    };
+    QVariantMap files;
+    for (const QString& folder : folders) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            files.insert(file.fileName(),
+                         file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+        }
+    }
+    return files;
+}
+#endif
+
+// Answers the next file dialog as the user would: the name typed, then OK. Tells
+// which file the dialog took.
+std::function<void(QWidget*)> Choosing(const QString& path, QString* chosen) {
+    return [path, chosen](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            dialog->selectFile(path);
+            *chosen = QDir::toNativeSeparators(dialog->selectedFiles().value(0));
+            static_cast<QDialog*>(dialog)->accept();
+        } else {
+            modal->close();
+        }
+    };
+}
+
+} // namespace
+
+class NothingKeptTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QSettings(QSettings::UserScope, QStringLiteral("QtProject")).clear(); }
+
+    // With no settings of Qt's, and with another Qt program's, which must stay its own.
+    void loadGenerateAndSaveLeaveTheUsersSettingsAsTheyWere_data() {
+        QTest::addColumn<bool>("othersKept");
+        QTest::newRow("none kept") << false;
+        QTest::newRow("another program's kept") << true;
+    }
+    void loadGenerateAndSaveLeaveTheUsersSettingsAsTheyWere() {
+        QFETCH(bool, othersKept);
+        if (othersKept) {
+            QSettings others(QSettings::UserScope, QStringLiteral("QtProject"));
+            others.setValue(QStringLiteral("FileDialog/lastVisited"),
+                            QStringLiteral("file:///somewhere/else"));
+            others.setValue(QStringLiteral("FileDialog/history"),
+                            QStringList{QStringLiteral("file:///somewhere")});
+        }
+        OpenFileDialog::RestoreChooser();
+        SaveFileDialog::RestoreChooser();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString sample = QDir::toNativeSeparators(folder.filePath(QStringLiteral("cat.txt")));
+        QFile file(sample);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the cat sat on the mat") == 22);
+        file.close();
+
+        TJumbloreGenerator form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QVariantMap before = UserSettings();
+
+        QString loaded;
+        {
+            const ModalAnswer answering(Choosing(sample, &loaded));
+            form.findChild<QPushButton*>(QStringLiteral("btnLoad"))->click();
+        }
+        QCOMPARE(loaded, sample);
+        auto* status = form.findChild<SimpleTextStatusBar*>(QStringLiteral("StatusBar1"));
+        QCOMPARE(status->simpleText(), sample);
+        form.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
+        auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("OutputMemo"));
+        QVERIFY(!memo->toPlainText().isEmpty());
+
+        // The dialog offers its own name in the folder last used; taking it is enough.
+        QString saved;
+        {
+            const ModalAnswer answering(Choosing(QDir::toNativeSeparators(folder.path()), &saved));
+            form.findChild<QAction*>(QStringLiteral("actionSaveTextAs"))->trigger();
+        }
+        QVERIFY2(QFile::exists(saved), qPrintable(saved));
+
+        const QVariantMap after = UserSettings();
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            QVERIFY2(before.value(it.key()) == it.value(),
+                     qPrintable(QStringLiteral("written: ") + it.key()));
+        QCOMPARE(after.keys(), before.keys());
+    }
+};
+
+int RunNothingKeptTests(int argc, char** argv) {
+    NothingKeptTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "nothing_kept_test.moc"
