@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -61,27 +60,24 @@ QVariantMap UserSettings() {
 }
 #endif
 
-// Answers the next file dialog as the user would: the name typed, then OK. Tells
-// which file the dialog took.
-std::function<void(QWidget*)> Choosing(const QString& path, QString* chosen) {
-    return [path, chosen](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            dialog->selectFile(path);
-            *chosen = QDir::toNativeSeparators(dialog->selectedFiles().value(0));
-            static_cast<QDialog*>(dialog)->accept();
-        } else {
-            modal->close();
-        }
-    };
-}
-
 } // namespace
 
 class NothingKeptTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QSettings(QSettings::UserScope, QStringLiteral("QtProject")).clear(); }
+    // Each case starts with no settings of Qt's at all, not even an empty file.
+    void init() {
+        QString fileName;
+        {
+            QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+            settings.clear();
+            fileName = settings.fileName();
+        }
+#if !defined(Q_OS_WIN)
+        QFile::remove(fileName);
+#endif
+    }
 
     // With no settings of Qt's, and with another Qt program's, which must stay its own.
     void loadGenerateAndSaveLeaveTheUsersSettingsAsTheyWere_data() {
@@ -89,6 +85,11 @@ private slots:
         QTest::newRow("none kept") << false;
         QTest::newRow("another program's kept") << true;
     }
+    void cleanup() {
+        OpenFileDialog::RestoreChooser();
+        SaveFileDialog::RestoreChooser();
+    }
+
     void loadGenerateAndSaveLeaveTheUsersSettingsAsTheyWere() {
         QFETCH(bool, othersKept);
         if (othersKept) {
@@ -98,8 +99,6 @@ private slots:
             others.setValue(QStringLiteral("FileDialog/history"),
                             QStringList{QStringLiteral("file:///somewhere")});
         }
-        OpenFileDialog::RestoreChooser();
-        SaveFileDialog::RestoreChooser();
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString sample = QDir::toNativeSeparators(folder.filePath(QStringLiteral("cat.txt")));
@@ -112,25 +111,35 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QVariantMap before = UserSettings();
 
-        QString loaded;
+        // Each real dialog comes up and is cancelled: Qt stores its settings whether the
+        // user picks a file or not, and a dialog answered from inside the program, as
+        // Windows' own cannot be, would only race its file system model. The files are
+        // then chosen as the other tests choose them.
+        const auto cancellingTheRealDialog = [](QWidget* modal) { modal->close(); };
         {
-            const ModalAnswer answering(Choosing(sample, &loaded));
+            const ModalAnswer answering(cancellingTheRealDialog);
             form.findChild<QPushButton*>(QStringLiteral("btnLoad"))->click();
+            QVERIFY(answering.Answered());
         }
-        QCOMPARE(loaded, sample);
+        OpenFileDialog::ReplaceChooser([&](QWidget*, const OpenDialogRequest&) { return sample; });
+        form.findChild<QPushButton*>(QStringLiteral("btnLoad"))->click();
         auto* status = form.findChild<SimpleTextStatusBar*>(QStringLiteral("StatusBar1"));
         QCOMPARE(status->simpleText(), sample);
         form.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
         auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("OutputMemo"));
         QVERIFY(!memo->toPlainText().isEmpty());
 
-        // The dialog offers its own name in the folder last used; taking it is enough.
-        QString saved;
+        auto* saveTextAs = form.findChild<QAction*>(QStringLiteral("actionSaveTextAs"));
         {
-            const ModalAnswer answering(Choosing(QDir::toNativeSeparators(folder.path()), &saved));
-            form.findChild<QAction*>(QStringLiteral("actionSaveTextAs"))->trigger();
+            const ModalAnswer answering(cancellingTheRealDialog);
+            saveTextAs->trigger();
+            QVERIFY(answering.Answered());
         }
-        QVERIFY2(QFile::exists(saved), qPrintable(saved));
+        const QString saved =
+            QDir::toNativeSeparators(folder.filePath(QStringLiteral("saved.txt")));
+        SaveFileDialog::ReplaceChooser([&](QWidget*, const QString&) { return saved; });
+        saveTextAs->trigger();
+        QVERIFY(QFile::exists(saved));
 
         const QVariantMap after = UserSettings();
         for (auto it = after.cbegin(); it != after.cend(); ++it)
