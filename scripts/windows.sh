@@ -6,7 +6,7 @@
 #   - cross-builds jumblore.exe and jumblore-cli.exe into build-windows/;
 #   - runs the Windows tests under wine on a private X server (Xvfb), including the
 #     byte-for-byte comparison with the Linux command line;
-#   - makes build-windows/packages/jumblore-X.Y.Z-win64.zip and the NSIS installer.
+#   - makes build-windows/packages/jumblore-X.Y.Z-win64.zip and the 64-bit NSIS installer.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -72,6 +72,7 @@ step "X server and wine"
 step "tests under wine"
 
 (cd "$build" && cpack -B "$build/packages" >/dev/null)
+cmake --build "$build" --target windows_installer >/dev/null
 ls -l "$build"/packages/*.zip "$build"/packages/*.exe
 step "packages"
 echo "== windows: all done in $((SECONDS - started)) s"

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# Makes the Windows packages. The installer's contents and its script are checked
-# (running it would need 32-bit wine: NSIS installers are 32-bit programs). The
-# portable zip is unpacked into a fresh wine prefix: jumblore.exe is started on the X
-# display until the window titled "Jumblore Generator" shows, and jumblore-cli.exe
-# from the unpacked folder must write the same bytes as the Linux build.
+# Makes the portable zip (the installer has a test of its own) and unpacks it into a
+# fresh wine prefix: jumblore.exe is started on the X display until the window titled
+# "Jumblore Generator" shows, and jumblore-cli.exe from the unpacked folder must write
+# the same bytes as the Linux build.
 set -euo pipefail
 build=$1
 version=$2
@@ -22,21 +21,8 @@ fail() {
     exit 1
 }
 
-(cd "$build" && cpack -G "ZIP;NSIS" -B "$work/out" >"$work/cpack.log" 2>&1) ||
+(cd "$build" && cpack -G ZIP -B "$work/out" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; fail "cpack"; }
-installer="$work/out/jumblore-$version-win64.exe"
-[ -f "$installer" ] || fail "no $installer"
-7z l "$installer" >"$work/installer.list"
-for file in jumblore.exe jumblore-cli.exe Qt6Widgets.dll platforms/qwindows.dll Uninstall.exe \
-    LICENSE.txt; do
-    grep -q " $file\$" "$work/installer.list" || fail "the installer lacks $file"
-done
-script="$work/out/_CPack_Packages/win64/NSIS/project.nsi"
-grep -q 'CreateShortCut.*Jumblore Generator.lnk.*jumblore.exe' "$script" ||
-    fail "the installer makes no Start-menu entry"
-grep -q 'WriteUninstaller' "$script" || fail "the installer writes no uninstaller"
-grep -q 'MUI_ICON.*jumblore.ico' "$script" || fail "the installer has not the icon"
-echo "installer: $(grep -c ' \.\.\.\.\. ' "$work/installer.list") files, a Start-menu entry and an uninstaller"
 zip="$work/out/jumblore-$version-win64.zip"
 [ -f "$zip" ] || fail "no $zip: $(ls "$work/out")"
 (cd "$work" && unzip -q "$zip")

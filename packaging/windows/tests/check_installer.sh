@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Runs the installer under wine64 in a fresh prefix, silently, once for the user alone
+# and once for every user: the programs installed are the zip's own byte for byte, the
+# Start-menu entry and the Apps entry are there (in the 64-bit registry view), and a
+# silent uninstall leaves no file, folder, shortcut or registry key of ours.
+set -euo pipefail
+build=$1
+version=$2
+work=$(mktemp -d)
+cleanup() {
+    WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+(cd "$build" && cpack -G ZIP -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
+cmake --build "$build" --target windows_installer >"$work/installer.log" 2>&1 ||
+    { cat "$work/installer.log"; fail "the installer"; }
+installer="$build/packages/jumblore-$version-win64.exe"
+(cd "$work" && unzip -q "$work/out/jumblore-$version-win64.zip")
+zip_folder="$work/jumblore-$version-win64"
+
+# The installer's own version information, from project().
+wrestool -x --raw --type=16 "$installer" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' |
+    grep -q "ProductVersion.*$version" || fail "the installer has no version information $version"
+
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
+mkdir -p "$WINEPREFIX"
+wineserver -p
+wineboot --init </dev/null >/dev/null 2>&1
+drive_c="$WINEPREFIX/drive_c"
+user_dir=$(ls -d "$drive_c"/users/*/ | grep -v '/Public/$' | head -1)
+entry='Software\Microsoft\Windows\CurrentVersion\Uninstall\Jumblore'
+
+value() { # ROOT NAME: the data of one value of our Apps entry
+    wine reg query "$1\\$entry" /v "$2" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^ *$2 *REG_[A-Z]* *//p"
+}
+# Everything of ours the registry holds, in both views.
+registry_of_ours() {
+    for root in HKCU HKLM; do
+        for key in "Software\\Jumblore" "Software\\The Jumblore developers" "$entry" \
+            "Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Jumblore"; do
+            wine reg query "$root\\$key" >/dev/null 2>&1 && echo "$root\\$key"
+        done
+    done
+    true
+}
+
+check_mode() {
+    local mode=$1 root=$2 folder=$3 menu=$4
+    wine "$installer" /S "/$mode" </dev/null >/dev/null 2>&1 || fail "$mode: the installer failed"
+    [ -d "$folder" ] || fail "$mode: nothing in $folder"
+    (cd "$zip_folder" && find . -type f) | while read -r file; do
+        cmp -s "$zip_folder/$file" "$folder/$file" || fail "$mode: $file is not the zip's"
+    done
+    [ -f "$folder/Uninstall.exe" ] || fail "$mode: no uninstaller"
+    [ -f "$menu/Jumblore Generator.lnk" ] || fail "$mode: no Start-menu entry in $menu"
+    [ "$(value "$root" DisplayName)" = "Jumblore $version" ] || fail "$mode: DisplayName"
+    [ "$(value "$root" DisplayVersion)" = "$version" ] || fail "$mode: DisplayVersion"
+    [ "$(value "$root" Publisher)" = "The Jumblore developers" ] || fail "$mode: Publisher"
+    value "$root" DisplayIcon | grep -q 'jumblore.exe"$' || fail "$mode: DisplayIcon"
+    local size
+    size=$(value "$root" EstimatedSize)
+    [ -n "$size" ] && [ $((size)) -gt 1000 ] || fail "$mode: EstimatedSize '$size'"
+    value "$root" UninstallString | grep -q "Uninstall.exe\" /$mode\$" || fail "$mode: UninstallString"
+    local quiet
+    quiet=$(value "$root" QuietUninstallString)
+    [[ "$quiet" == *"Uninstall.exe\" /$mode /S" ]] || fail "$mode: QuietUninstallString '$quiet'"
+    [ "$(registry_of_ours)" = "$root\\$entry" ] ||
+        fail "$mode: registry keys of ours: $(registry_of_ours | tr '\n' ' ')"
+    echo "$mode: installed into $(basename "$(dirname "$folder")")/Jumblore, the zip's files, a Start-menu entry and an Apps entry in $root"
+
+    # The quiet uninstall as Apps runs it.
+    local uninstaller=${quiet%% /*}
+    uninstaller=${uninstaller//\"/}
+    wine "$uninstaller" "/$mode" /S </dev/null >/dev/null 2>&1 || fail "$mode: the uninstaller failed"
+    # The uninstaller runs on from a copy of itself, so that it can delete its own file;
+    # it is done when its entry is gone.
+    for _ in $(seq 120); do
+        [ -z "$(registry_of_ours)" ] && [ ! -e "$folder" ] && break
+        sleep 0.5
+    done
+    [ ! -e "$folder" ] || fail "$mode: left $(find "$folder" | head -5 | tr '\n' ' ')"
+    [ ! -e "$menu/Jumblore Generator.lnk" ] || fail "$mode: left the Start-menu entry"
+    [ -z "$(registry_of_ours)" ] || fail "$mode: left $(registry_of_ours | tr '\n' ' ')"
+    echo "$mode: a silent uninstall left nothing of ours"
+}
+
+check_mode CurrentUser HKCU "$user_dir/AppData/Local/Programs/Jumblore" \
+    "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+check_mode AllUsers HKLM "$drive_c/Program Files/Jumblore" \
+    "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
