@@ -162,7 +162,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
         return Child(argv[2]);
 
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+    // At least 20 alternated runs, so that a median is not one unlucky scheduling.
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : 25;
     std::vector<double> bareStart, bareRss, formStart, formRss, formGenerate;
     RunChild(argv[0], "bare"); // warms the file cache for both
     for (int i = 0; i < rounds; ++i) {

@@ -8,7 +8,6 @@ PlatformFile& PlatformFile::operator=(PlatformFile&& other) noexcept {
         handle_ = other.handle_;
         seekable_ = other.seekable_;
         console_ = other.console_;
-        consoleEnded_ = other.consoleEnded_;
         other.handle_ = None;
     }
     return *this;

@@ -94,15 +94,13 @@ PlatformFile PlatformFile::Admit(std::intptr_t handle, SourceAccess access) {
     return file;
 }
 
-// A console hands over bytes in its own code page and never ends by itself; read as
-// UTF-16, its text is the user's characters, and a Ctrl-Z is where the user ended it.
+// A console hands over bytes in its own code page; read as UTF-16, its text is the
+// user's characters, in UTF-8 as from any other file. A Ctrl-Z typed there, which is
+// how Windows users end a console's input, ends the sample by the reader's own rule.
 std::size_t PlatformFile::ReadFromConsole(std::uint8_t* into, std::size_t capacity) {
-    constexpr char16_t CtrlZ = 0x1A;
     // Every UTF-16 unit takes at most three bytes of UTF-8, a pair four; a console
     // hands over a line at a time anyway.
     constexpr std::size_t MostUnits = 4096;
-    if (consoleEnded_)
-        return 0;
     std::wstring units(std::clamp<std::size_t>(capacity / 3, 2, MostUnits), L'\0');
     DWORD count = 0;
     if (!::ReadConsoleW(Native(handle_), units.data(), static_cast<DWORD>(units.size() - 1), &count,
@@ -114,16 +112,11 @@ std::size_t PlatformFile::ReadFromConsole(std::uint8_t* into, std::size_t capaci
         if (::ReadConsoleW(Native(handle_), units.data() + count, 1, &more, nullptr))
             count += more;
     }
-    units.resize(count);
-    if (const std::size_t end = units.find(wchar_t(CtrlZ)); end != std::wstring::npos) {
-        units.resize(end);
-        consoleEnded_ = true;
-    }
-    if (units.empty())
+    if (count == 0)
         return 0;
-    const int bytes = ::WideCharToMultiByte(
-        CP_UTF8, 0, units.data(), static_cast<int>(units.size()), reinterpret_cast<char*>(into),
-        static_cast<int>(capacity), nullptr, nullptr);
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, units.data(), static_cast<int>(count),
+                                            reinterpret_cast<char*>(into),
+                                            static_cast<int>(capacity), nullptr, nullptr);
     if (bytes <= 0)
         throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
     return static_cast<std::size_t>(bytes);

@@ -26,8 +26,7 @@ public:
     PlatformFile(PlatformFile&& other) noexcept
         : handle_(other.handle_)
         , seekable_(other.seekable_)
-        , console_(other.console_)
-        , consoleEnded_(other.consoleEnded_) {
+        , console_(other.console_) {
         other.handle_ = None;
     }
     PlatformFile& operator=(PlatformFile&& other) noexcept;
@@ -68,10 +67,8 @@ private:
     // A file descriptor, or a Windows HANDLE.
     std::intptr_t handle_ = None;
     bool seekable_ = false;
-    // A Windows console: it is read as characters, in UTF-8, and a Ctrl-Z typed there
-    // is its end, as Ctrl-D is a terminal's.
+    // A Windows console, which is read as characters, in UTF-8.
     bool console_ = false;
-    bool consoleEnded_ = false;
 };
 
 } // namespace jumblore

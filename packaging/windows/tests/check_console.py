@@ -7,6 +7,7 @@ import os
 import pty
 import re
 import select
+import termios
 import subprocess
 import sys
 import tempfile
@@ -23,19 +24,25 @@ def shown(data):
     return text.decode("utf-8", errors="replace")
 
 
-def on_console(args, typed=None, seconds=60):
+def on_console(args, typed=(), seconds=60):
     """Runs the Windows program with all three standard streams on one terminal,
-    typing `typed` once it has started; returns what the terminal showed."""
+    typing each of `typed` in turn once it has started; returns what the terminal
+    showed."""
     pid, fd = pty.fork()
     if pid == 0:
+        # A terminal stops its foreground process at Ctrl-Z; a console passes it on as
+        # the end of what is typed, so the terminal must leave it alone.
+        attributes = termios.tcgetattr(0)
+        attributes[6][termios.VSUSP] = b"\x00"
+        termios.tcsetattr(0, termios.TCSANOW, attributes)
         os.execvp("wine", ["wine", windows_cli] + args)
     out = b""
     deadline = time.time() + seconds
-    if typed is not None:
-        # The program reads only once wine has set the console up; what is typed
-        # before that is dropped, so the typing waits for the first sign of it.
-        time.sleep(3)
-        os.write(fd, typed)
+    # The program reads only once wine has set the console up; what is typed before
+    # that is dropped, so the typing waits for it.
+    for line in typed:
+        time.sleep(3 if line is typed[0] else 1)
+        os.write(fd, line)
     while time.time() < deadline:
         ready, _, _ = select.select([fd], [], [], 0.5)
         if not ready:
@@ -106,16 +113,20 @@ with tempfile.TemporaryDirectory() as folder:
     missing = on_console(["λείπει.txt"])
     expect("a missing file", "λείπει.txt: File not found", missing)
 
-    # A sample typed at CON, longer than one run reads, so that the run ends without
-    # the Ctrl-Z that wine's console does not pass on.
-    typed = "cœur brûlé " * 300
-    args = ["--summary", "-p3", "-n40", "CON"]
-    linux = subprocess.run([linux_cli] + args[:-1] + ["-"], input=typed.encode(),
-                           capture_output=True, check=True)
-    console = on_console(args, typed=typed.encode() + b"\r")
-    expect("typed at CON", linux.stderr.decode().strip(), console)
-    for word in dict.fromkeys(by_byte_decision(linux.stdout).split()):
-        expect("typed at CON", word, console)
+    # Samples typed at CON: one ended by Ctrl-Z on a line of its own, as Windows ends
+    # a console's input, and one longer than a run reads, which ends the run by itself.
+    cases = [
+        ("ended by Ctrl-Z", ["cœur brûlé\r", "\x1a\r"], "cœur brûlé\r\n"),
+        ("longer than a run", ["cœur brûlé " * 300 + "\r"], "cœur brûlé " * 300),
+    ]
+    for label, lines, sample in cases:
+        args = ["--summary", "-p3", "-n40", "CON"]
+        linux = subprocess.run([linux_cli] + args[:-1] + ["-"], input=sample.encode(),
+                               capture_output=True, check=True)
+        console = on_console(args, typed=[line.encode() for line in lines])
+        expect(f"typed at CON, {label}", linux.stderr.decode().strip(), console)
+        for word in dict.fromkeys(by_byte_decision(linux.stdout).split()):
+            expect(f"typed at CON, {label}", word, console)
 
 if failures:
     print("\n".join("FAIL: " + failure for failure in failures))
