@@ -17,6 +17,10 @@ fail() {
     exit 1
 }
 
+# cpack packs what the build tree holds, and the installer target builds first: the
+# programs are brought up to date before either, so that both get the same ones.
+cmake --build "$build" --target jumblore jumblore-cli >"$work/build.log" 2>&1 ||
+    { cat "$work/build.log"; fail "the build"; }
 (cd "$build" && cpack -G ZIP -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack"; }
 cmake --build "$build" --target windows_installer >"$work/installer.log" 2>&1 ||
     { cat "$work/installer.log"; fail "the installer"; }
@@ -53,8 +57,9 @@ registry_of_ours() {
 }
 
 check_mode() {
-    local mode=$1 root=$2 folder=$3 menu=$4
-    wine "$installer" /S "/$mode" </dev/null >/dev/null 2>&1 || fail "$mode: the installer failed"
+    local flags=$1 mode=$2 root=$3 folder=$4 menu=$5
+    # shellcheck disable=SC2086 # no flags at all is one of the cases
+    wine "$installer" /S $flags </dev/null >/dev/null 2>&1 || fail "$mode: the installer failed"
     [ -d "$folder" ] || fail "$mode: nothing in $folder"
     (cd "$zip_folder" && find . -type f) | while read -r file; do
         cmp -s "$zip_folder/$file" "$folder/$file" || fail "$mode: $file is not the zip's"
@@ -74,7 +79,7 @@ check_mode() {
     [[ "$quiet" == *"Uninstall.exe\" /$mode /S" ]] || fail "$mode: QuietUninstallString '$quiet'"
     [ "$(registry_of_ours)" = "$root\\$entry" ] ||
         fail "$mode: registry keys of ours: $(registry_of_ours | tr '\n' ' ')"
-    echo "$mode: installed into $(basename "$(dirname "$folder")")/Jumblore, the zip's files, a Start-menu entry and an Apps entry in $root"
+    echo "$mode (${flags:-no flag}): installed into $(basename "$(dirname "$folder")")/Jumblore, the zip's files, a Start-menu entry and an Apps entry in $root"
 
     # The quiet uninstall as Apps runs it.
     local uninstaller=${quiet%% /*}
@@ -92,7 +97,11 @@ check_mode() {
     echo "$mode: a silent uninstall left nothing of ours"
 }
 
-check_mode CurrentUser HKCU "$user_dir/AppData/Local/Programs/Jumblore" \
-    "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-check_mode AllUsers HKLM "$drive_c/Program Files/Jumblore" \
-    "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+one_user=("$user_dir/AppData/Local/Programs/Jumblore"
+    "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
+all_users=("$drive_c/Program Files/Jumblore" "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs")
+check_mode /CurrentUser CurrentUser HKCU "${one_user[@]}"
+check_mode /AllUsers AllUsers HKLM "${all_users[@]}"
+# wine's user is an administrator, so with no flag the installer takes every user, as
+# it does when elevated; unelevated, it takes the one.
+check_mode "" AllUsers HKLM "${all_users[@]}"
