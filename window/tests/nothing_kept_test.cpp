@@ -1,23 +1,18 @@
-// The program keeps nothing between runs: after Load, Generate and Save Text As through
-// the real dialogs, the user's settings are exactly as they were before. Run alone,
+// The program keeps nothing between runs: after Load, Generate and Save Text As, with
+// the real dialogs shown, the user's settings are exactly as they were before. Run alone,
 // with folders of its own for the user's home and settings, so that nothing else
 // running meanwhile writes there.
 
-#include "main_form.h"
+#include "form_fixture.h"
 #include "modal_answer.h"
-#include "open_file_dialog.h"
 #include "save_text.h"
-#include "simple_text_status_bar.h"
 #include "window_test_support.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -62,7 +57,7 @@ QVariantMap UserSettings() {
 
 } // namespace
 
-class NothingKeptTest : public QObject {
+class NothingKeptTest : public FormFixture {
     Q_OBJECT
 
 private slots:
@@ -77,6 +72,11 @@ private slots:
 #if !defined(Q_OS_WIN)
         QFile::remove(fileName);
 #endif
+        FormFixture::init();
+    }
+    void cleanup() {
+        SaveFileDialog::RestoreChooser();
+        FormFixture::cleanup();
     }
 
     // With no settings of Qt's, and with another Qt program's, which must stay its own.
@@ -85,11 +85,6 @@ private slots:
         QTest::newRow("none kept") << false;
         QTest::newRow("another program's kept") << true;
     }
-    void cleanup() {
-        OpenFileDialog::RestoreChooser();
-        SaveFileDialog::RestoreChooser();
-    }
-
     void loadGenerateAndSaveLeaveTheUsersSettingsAsTheyWere() {
         QFETCH(bool, othersKept);
         if (othersKept) {
@@ -99,16 +94,6 @@ private slots:
             others.setValue(QStringLiteral("FileDialog/history"),
                             QStringList{QStringLiteral("file:///somewhere")});
         }
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString sample = QDir::toNativeSeparators(folder.filePath(QStringLiteral("cat.txt")));
-        QFile file(sample);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the cat sat on the mat") == 22);
-        file.close();
-
-        TJumbloreGenerator form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QVariantMap before = UserSettings();
 
         // Each real dialog comes up and is cancelled: Qt stores its settings whether the
@@ -118,25 +103,23 @@ private slots:
         const auto cancellingTheRealDialog = [](QWidget* modal) { modal->close(); };
         {
             const ModalAnswer answering(cancellingTheRealDialog);
-            form.findChild<QPushButton*>(QStringLiteral("btnLoad"))->click();
+            Load()->click();
             QVERIFY(answering.Answered());
         }
-        OpenFileDialog::ReplaceChooser([&](QWidget*, const OpenDialogRequest&) { return sample; });
-        form.findChild<QPushButton*>(QStringLiteral("btnLoad"))->click();
-        auto* status = form.findChild<SimpleTextStatusBar*>(QStringLiteral("StatusBar1"));
-        QCOMPARE(status->simpleText(), sample);
-        form.findChild<QPushButton*>(QStringLiteral("btnGenerate"))->click();
-        auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("OutputMemo"));
-        QVERIFY(!memo->toPlainText().isEmpty());
+        ChooseNext(catPath_);
+        Load()->click();
+        QCOMPARE(Status()->simpleText(), QDir::toNativeSeparators(catPath_));
+        Generate()->click();
+        QVERIFY(!Memo()->toPlainText().isEmpty());
 
-        auto* saveTextAs = form.findChild<QAction*>(QStringLiteral("actionSaveTextAs"));
+        auto* saveTextAs = form_->findChild<QAction*>(QStringLiteral("actionSaveTextAs"));
         {
             const ModalAnswer answering(cancellingTheRealDialog);
             saveTextAs->trigger();
             QVERIFY(answering.Answered());
         }
         const QString saved =
-            QDir::toNativeSeparators(folder.filePath(QStringLiteral("saved.txt")));
+            QDir::toNativeSeparators(folder_.filePath(QStringLiteral("saved.txt")));
         SaveFileDialog::ReplaceChooser([&](QWidget*, const QString&) { return saved; });
         saveTextAs->trigger();
         QVERIFY(QFile::exists(saved));
