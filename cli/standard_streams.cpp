@@ -28,7 +28,7 @@ std::string Utf8(const wchar_t* wide) {
 
 // A console takes UTF-16 whatever its code page; the characters go in pieces that
 // never split a surrogate pair.
-bool WriteConsole(HANDLE console, std::string_view bytes) {
+bool WriteToConsole(HANDLE console, std::string_view bytes) {
     const std::u16string text = ShownCharacters(bytes);
     constexpr std::size_t Piece = 4096;
     for (std::size_t at = 0; at < text.size();) {
@@ -76,7 +76,7 @@ std::optional<std::string> WriteStandard(StandardStream stream, std::string_view
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
         return WriteFailureFromWin32Error(ERROR_INVALID_HANDLE);
     DWORD mode = 0;
-    const bool whole = ::GetConsoleMode(handle, &mode) ? WriteConsole(handle, bytes)
+    const bool whole = ::GetConsoleMode(handle, &mode) ? WriteToConsole(handle, bytes)
                                                        : WriteFileWhole(handle, bytes);
     if (whole)
         return std::nullopt;

@@ -49,6 +49,34 @@ bool IsAllowed(HANDLE handle, SourceAccess access) {
            (type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR);
 }
 
+// A console hands over bytes in its own code page; read as UTF-16, its text is the
+// user's characters, in UTF-8 as from any other file. A Ctrl-Z typed there, which is
+// how Windows users end a console's input, ends the sample by the reader's own rule.
+std::size_t ReadFromConsole(HANDLE console, std::uint8_t* into, std::size_t capacity) {
+    // Every UTF-16 unit takes at most three bytes of UTF-8, a pair four; a console
+    // hands over a line at a time anyway.
+    constexpr std::size_t MostUnits = 4096;
+    std::wstring units(std::clamp<std::size_t>(capacity / 3, 2, MostUnits), L'\0');
+    DWORD count = 0;
+    if (!::ReadConsoleW(console, units.data(), static_cast<DWORD>(units.size() - 1), &count,
+                        nullptr))
+        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
+    // The second half of a pair cut off by the buffer's end.
+    if (count > 0 && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF) {
+        DWORD more = 0;
+        if (::ReadConsoleW(console, units.data() + count, 1, &more, nullptr))
+            count += more;
+    }
+    if (count == 0)
+        return 0;
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, units.data(), static_cast<int>(count),
+                                            reinterpret_cast<char*>(into),
+                                            static_cast<int>(capacity), nullptr, nullptr);
+    if (bytes <= 0)
+        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
+    return static_cast<std::size_t>(bytes);
+}
+
 } // namespace
 
 PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
@@ -94,37 +122,9 @@ PlatformFile PlatformFile::Admit(std::intptr_t handle, SourceAccess access) {
     return file;
 }
 
-// A console hands over bytes in its own code page; read as UTF-16, its text is the
-// user's characters, in UTF-8 as from any other file. A Ctrl-Z typed there, which is
-// how Windows users end a console's input, ends the sample by the reader's own rule.
-std::size_t PlatformFile::ReadFromConsole(std::uint8_t* into, std::size_t capacity) {
-    // Every UTF-16 unit takes at most three bytes of UTF-8, a pair four; a console
-    // hands over a line at a time anyway.
-    constexpr std::size_t MostUnits = 4096;
-    std::wstring units(std::clamp<std::size_t>(capacity / 3, 2, MostUnits), L'\0');
-    DWORD count = 0;
-    if (!::ReadConsoleW(Native(handle_), units.data(), static_cast<DWORD>(units.size() - 1), &count,
-                        nullptr))
-        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
-    // The second half of a pair cut off by the buffer's end.
-    if (count > 0 && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF) {
-        DWORD more = 0;
-        if (::ReadConsoleW(Native(handle_), units.data() + count, 1, &more, nullptr))
-            count += more;
-    }
-    if (count == 0)
-        return 0;
-    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, units.data(), static_cast<int>(count),
-                                            reinterpret_cast<char*>(into),
-                                            static_cast<int>(capacity), nullptr, nullptr);
-    if (bytes <= 0)
-        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
-    return static_cast<std::size_t>(bytes);
-}
-
 std::size_t PlatformFile::Read(std::uint8_t* into, std::size_t capacity) {
     if (console_)
-        return ReadFromConsole(into, capacity);
+        return ReadFromConsole(Native(handle_), into, capacity);
     DWORD count = 0;
     if (::ReadFile(Native(handle_), into, static_cast<DWORD>(capacity), &count, nullptr))
         return count;

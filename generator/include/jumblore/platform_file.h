@@ -58,8 +58,6 @@ private:
     // Takes an open handle as the file if `access` lets it be one, refusing it with
     // "Access denied" (and closing it) otherwise.
     static PlatformFile Admit(std::intptr_t handle, SourceAccess access);
-    // Read's way with a Windows console.
-    std::size_t ReadFromConsole(std::uint8_t* into, std::size_t capacity);
     PlatformFile(std::intptr_t handle, bool seekable)
         : handle_(handle)
         , seekable_(seekable) {}
