@@ -32,7 +32,8 @@ void ScaleForm(QMainWindow* form, QWidget* clientArea, QWidget* statusBar, doubl
 // manager adds around the form.
 struct FormFit {
     double factor = 1.0;
-    QPoint position; // of the frame's top-left corner
+    QPoint position;             // of the frame's top-left corner
+    bool atScreenPixels = false; // where it was wanted, not moved to fit
 };
 FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const QRect& available,
                 const QRect& screen, double ratio, QPoint screenPixels);

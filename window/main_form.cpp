@@ -12,6 +12,7 @@
 #include "jumblore/source_reader.h"
 #include "return_presses_button.h"
 #include "save_text.h"
+#include "screen_pixel_placement.h"
 #include "ui_main_form.h"
 
 #include <QAction>
@@ -43,9 +44,13 @@ void TJumbloreGenerator::FitToFontAndScreen() {
     const QScreen* shownOn = screen();
     const double wanted = FontScaleFactor(font());
     const QSize design = size();
+    const QPoint stored(344, 122);
     const FormFit fit = FitForm(design, wanted, LikelyFrame(shownOn->devicePixelRatio()),
                                 shownOn->availableGeometry(), shownOn->geometry(),
-                                shownOn->devicePixelRatio(), QPoint(344, 122));
+                                shownOn->devicePixelRatio(), stored);
+    // A screen's top-left corner is the same in the toolkit's pixels as in its own.
+    if (fit.atScreenPixels)
+        screenPixelsOnShow_ = shownOn->geometry().topLeft() + stored;
     if (fit.factor < wanted) {
         // The text shrinks with the form, so that it still fits its controls.
         QFont smaller = font();
@@ -70,6 +75,15 @@ void TJumbloreGenerator::FitToFontAndScreen() {
     for (QLabel* label : {ui_->lblPattern, ui_->lblOutput, ui_->lblSeed})
         label->resize(label->size().expandedTo(label->sizeHint()));
     move(fit.position);
+}
+
+void TJumbloreGenerator::setVisible(bool visible) {
+    QMainWindow::setVisible(visible);
+    // Only a shown window has a native one to place.
+    if (visible && screenPixelsOnShow_) {
+        MoveFrameToScreenPixels(this, *screenPixelsOnShow_);
+        screenPixelsOnShow_.reset();
+    }
 }
 
 // The keys press the buttons, so that they do exactly what a click does, and the

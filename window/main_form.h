@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QShortcut;
@@ -26,6 +28,8 @@ public:
     // Opens `path` as the sample: the Load command once a file has been chosen.
     void LoadSource(const QString& path);
 
+    void setVisible(bool visible) override;
+
 public slots:
     void btnLoadClick();
     void btnGenerateClick();
@@ -45,5 +49,8 @@ private:
     OpenFileDialog OpenDialog1;
     QList<QShortcut*> generateShortcuts_;
     QAction* saveTextAs_ = nullptr;
+    // Where the frame goes in screen pixels once the window is first shown, when the
+    // toolkit's own placement may be a pixel off.
+    std::optional<QPoint> screenPixelsOnShow_;
     jumblore::GeneratorState generator_;
 };

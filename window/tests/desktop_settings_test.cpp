@@ -2,6 +2,7 @@
 // clicks of the conventions users know, and saving the text.
 
 #include "form_fixture.h"
+#include "frame_position.h"
 #include "save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
@@ -52,12 +53,15 @@ private slots:
         QVERIFY(form.width() >= 685 && form.height() >= 456);
         QVERIFY2(std::abs(factor - std::max(1.0, fontRatio)) < 0.01,
                  qPrintable(QString::number(factor)));
+        // The controls are placed by the factor itself: a window manager may make the
+        // window a pixel narrower or wider than asked at a fractional scale.
+        const double scaled = std::max(1.0, fontRatio);
         for (const auto& [name, designX, designY] :
              {std::tuple("btnGenerate", 312, 8), std::tuple("SeedValue", 480, 224),
               std::tuple("RadioGroup1", 487, 280), std::tuple("OutputMemo", 7, 56)}) {
             const QWidget* control = form.findChild<QWidget*>(name);
-            QVERIFY(std::abs(control->x() - designX * factor) <= 1);
-            QVERIFY(std::abs(control->y() - designY * factor) <= 1);
+            QVERIFY(std::abs(control->x() - designX * scaled) <= 1);
+            QVERIFY(std::abs(control->y() - designY * scaled) <= 1);
         }
 
         const QList<QWidget*> controls = ClientControls(&form);
@@ -108,16 +112,22 @@ private slots:
                  qPrintable(QStringLiteral("%1 against %2").arg(arrows).arg(designArrows)));
     }
 
-    // The position is kept in screen pixels: the toolkit multiplies the window's
-    // position by the scale factor (QT_SCALE_FACTOR, set for the runs at 1.5 and 2).
+    // The position is kept in screen pixels, at every scale factor (QT_SCALE_FACTOR,
+    // set for the runs at scales other than 1), the fractional ones included: there the
+    // toolkit alone would put the frame a pixel off.
     void opensAt344By122ScreenPixels() {
-        const double ratio = form_->devicePixelRatioF();
-        const QPoint screenPixels(static_cast<int>(std::lround(form_->x() * ratio)),
-                                  static_cast<int>(std::lround(form_->y() * ratio)));
-        QCOMPARE(screenPixels, QPoint(344, 122));
+        QTRY_COMPARE(FrameTopLeftInScreenPixels(*form_), QPoint(344, 122));
         const QByteArray requested = qgetenv("QT_SCALE_FACTOR");
         if (!requested.isEmpty())
-            QCOMPARE(ratio, requested.toDouble());
+            QCOMPARE(form_->devicePixelRatioF(), requested.toDouble());
+
+        // It stays there while in use: a name too long for the status line, a run.
+        LoadFile(WriteSample(QString(120, QLatin1Char('n')) + QStringLiteral(".txt"),
+                             "the cat sat on the mat"));
+        QTest::mouseClick(Generate(), Qt::LeftButton);
+        QVERIFY(!Memo()->toPlainText().isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(FrameTopLeftInScreenPixels(*form_), QPoint(344, 122));
     }
 
     void returnAndEnterPressTheFocusedButton_data() {

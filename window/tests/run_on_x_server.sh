@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # run_on_x_server.sh SCRIPTS WINDOW_TESTS [openbox]: runs the window suites on a real X
 # server of their own (Xvfb), with Qt's X11 platform, without a window manager or
-# under openbox: the whole suite on a large screen, then the screen-fit suite on a
-# laptop's 1366x768 and a netbook's 1024x600, where a real frame must fit too. Exits
-# 77 (skipped) when Xvfb or the window manager is not installed.
+# under openbox: the whole suite on a large screen; the desktop-settings suite at the
+# fractional scale factors, where only the X server can tell whether the frame is on
+# its exact pixel, on a screen large enough for the largest font at 3; then the
+# screen-fit suite on a laptop's 1366x768 and a netbook's 1024x600, where a real frame
+# must fit too. Exits 77 (skipped) when Xvfb or the window manager is not installed.
 set -uo pipefail
 scripts=$1
 tests=$2
@@ -18,9 +20,9 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 failed=0
-# suite GEOMETRY [SUITE]: one run of the tests on a fresh server.
+# suite GEOMETRY [SUITE [SCALE]]: one run of the tests on a fresh server.
 suite() {
-    local geometry=$1 only=${2:-}
+    local geometry=$1 only=${2:-} scale=${3:-1}
     start_xvfb "$geometry" || exit 1
     local wm=
     if [ -n "$manager" ]; then
@@ -34,12 +36,13 @@ suite() {
     fi
     local log
     log=$(mktemp)
-    JUMBLORE_WINDOW_SUITE=$only "$tests" >"$log" 2>&1
+    JUMBLORE_WINDOW_SUITE=$only QT_SCALE_FACTOR=$scale "$tests" >"$log" 2>&1
+    local run="${manager:-no window manager}, $geometry at scale $scale, ${only:-every suite}"
     if grep -q "^All window tests passed" "$log"; then
-        echo "${manager:-no window manager}, $geometry, ${only:-every suite}: passed"
+        echo "$run: passed"
     else
         cat "$log"
-        echo "FAIL: ${manager:-no window manager}, $geometry, ${only:-every suite}"
+        echo "FAIL: $run"
         failed=1
     fi
     rm -f "$log"
@@ -48,6 +51,9 @@ suite() {
 }
 
 suite 2560x1600x24
+for scale in 1.25 1.75 2.5 3; do
+    suite 7680x4800x24 DesktopSettings "$scale"
+done
 suite 1366x768x24 ScreenFit
 suite 1024x600x24 ScreenFit
 exit $failed

@@ -4,6 +4,7 @@
 // sizes); under a window manager the likely frame is what must fit.
 
 #include "form_scaling.h"
+#include "frame_position.h"
 #include "main_form.h"
 #include "text_fit.h"
 #include "window_test_support.h"
@@ -62,9 +63,7 @@ private slots:
                                       static_cast<int>(std::lround(122 / ratio))),
                                form.frameGeometry().size().grownBy(likely));
             if (available.contains(wanted.translated(screen->geometry().topLeft())))
-                QCOMPARE(QPoint(static_cast<int>(std::lround(form.x() * ratio)),
-                                static_cast<int>(std::lround(form.y() * ratio))),
-                         QPoint(344, 122));
+                QTRY_COMPARE(FrameTopLeftInScreenPixels(form), QPoint(344, 122));
         }
         for (QWidget* control : ClientControls(&form))
             QCOMPARE(TextCut(control), QString());
