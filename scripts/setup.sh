@@ -10,7 +10,7 @@ source "$root/scripts/packages.sh"
 ensure_packages \
     cmake ninja-build g++ pkg-config \
     libgtest-dev libbenchmark-dev \
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev \
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev libxcb1-dev \
     desktop-file-utils appstream dpkg-dev lintian mandoc binutils bash-completion \
     weston qt6-wayland xvfb xauth x11-utils openbox
 
