@@ -10,6 +10,7 @@
 #else
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 #include <xcb/xcb.h>
 #endif
 
