@@ -49,6 +49,12 @@ FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const 
                        double(available.height() - frameHeight) / design.height()}));
     const QSize size(Scaled(design.width(), fit.factor) + frameWidth,
                      Scaled(design.height(), fit.factor) + frameHeight);
+    if (size.width() > available.width() || size.height() > available.height()) {
+        // Even the design is larger, in one direction or both: the title bar and the
+        // first controls are what must be on the screen.
+        fit.position = available.topLeft();
+        return fit;
+    }
 
     // The toolkit places a window at its position times the scale factor from the
     // screen's origin, so the position is divided by it first.

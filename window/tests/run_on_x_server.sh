@@ -4,8 +4,9 @@
 # under openbox: the whole suite on a large screen; the desktop-settings suite at the
 # fractional scale factors, where only the X server can tell whether the frame is on
 # its exact pixel, on a screen large enough for the largest font at 3; then the
-# screen-fit suite on a laptop's 1366x768 and a netbook's 1024x600, where a real frame
-# must fit too. Exits 77 (skipped) when Xvfb or the window manager is not installed.
+# screen-fit suite on a laptop's 1366x768 and a netbook's 1024x600, at 1 and at two
+# fractional factors, where a real frame must fit too. Exits 77 (skipped) when Xvfb
+# or the window manager is not installed.
 set -uo pipefail
 scripts=$1
 tests=$2
@@ -54,6 +55,8 @@ suite 2560x1600x24
 for scale in 1.25 1.75 2.5 3; do
     suite 7680x4800x24 DesktopSettings "$scale"
 done
-suite 1366x768x24 ScreenFit
-suite 1024x600x24 ScreenFit
+for scale in 1 1.25 1.75; do
+    suite 1366x768x24 ScreenFit "$scale"
+    suite 1024x600x24 ScreenFit "$scale"
+done
 exit $failed
