@@ -28,6 +28,7 @@ public:
     // Opens `path` as the sample: the Load command once a file has been chosen.
     void LoadSource(const QString& path);
 
+    // The first show also puts the frame on its exact screen pixel, where it fits.
     void setVisible(bool visible) override;
 
 public slots:
