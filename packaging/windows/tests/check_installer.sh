@@ -41,16 +41,28 @@ drive_c="$WINEPREFIX/drive_c"
 user_dir=$(ls -d "$drive_c"/users/*/ | grep -v '/Public/$' | head -1)
 entry='Software\Microsoft\Windows\CurrentVersion\Uninstall\Jumblore'
 
-value() { # ROOT NAME: the data of one value of our Apps entry
-    wine reg query "$1\\$entry" /v "$2" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *$2 *REG_[A-Z]* *//p"
+# The Apps entry's values under ROOT, read once after each install, as reg lists them;
+# the checks look at the listing alone, which a failure shows whole.
+read_entry() {
+    entry_listing=$(wine reg query "$1\\$entry" 2>&1 | tr -d '\r') || true
 }
-# Everything of ours the registry holds, in both views.
+value() { # NAME: the data of one value of the entry read last
+    sed -n "s/^ *$1 *REG_[A-Z]* *//p" <<<"$entry_listing"
+}
+fail_entry() {
+    echo "$entry_listing"
+    fail "$@"
+}
+# Everything of ours the registry holds, in both views. What reg lists counts, not its
+# exit status: a key that is there is listed under its full name, and a missing one
+# gets a message, on standard output too.
 registry_of_ours() {
+    local listing
     for root in HKCU HKLM; do
         for key in "Software\\Jumblore" "Software\\The Jumblore developers" "$entry" \
             "Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Jumblore"; do
-            wine reg query "$root\\$key" >/dev/null 2>&1 && echo "$root\\$key"
+            listing=$(wine reg query "$root\\$key" 2>/dev/null) || true
+            [[ "$listing" == *HKEY_* ]] && echo "$root\\$key"
         done
     done
     true
@@ -66,17 +78,18 @@ check_mode() {
     done
     [ -f "$folder/Uninstall.exe" ] || fail "$mode: no uninstaller"
     [ -f "$menu/Jumblore Generator.lnk" ] || fail "$mode: no Start-menu entry in $menu"
-    [ "$(value "$root" DisplayName)" = "Jumblore $version" ] || fail "$mode: DisplayName"
-    [ "$(value "$root" DisplayVersion)" = "$version" ] || fail "$mode: DisplayVersion"
-    [ "$(value "$root" Publisher)" = "The Jumblore developers" ] || fail "$mode: Publisher"
-    value "$root" DisplayIcon | grep -q 'jumblore.exe"$' || fail "$mode: DisplayIcon"
+    read_entry "$root"
+    [ "$(value DisplayName)" = "Jumblore $version" ] || fail_entry "$mode: DisplayName"
+    [ "$(value DisplayVersion)" = "$version" ] || fail_entry "$mode: DisplayVersion"
+    [ "$(value Publisher)" = "The Jumblore developers" ] || fail_entry "$mode: Publisher"
+    [[ "$(value DisplayIcon)" == *'jumblore.exe"' ]] || fail_entry "$mode: DisplayIcon"
     local size
-    size=$(value "$root" EstimatedSize)
-    [ -n "$size" ] && [ $((size)) -gt 1000 ] || fail "$mode: EstimatedSize '$size'"
-    value "$root" UninstallString | grep -q "Uninstall.exe\" /$mode\$" || fail "$mode: UninstallString"
+    size=$(value EstimatedSize)
+    [ -n "$size" ] && [ $((size)) -gt 1000 ] || fail_entry "$mode: EstimatedSize '$size'"
+    [[ "$(value UninstallString)" == *"Uninstall.exe\" /$mode" ]] || fail_entry "$mode: UninstallString"
     local quiet
-    quiet=$(value "$root" QuietUninstallString)
-    [[ "$quiet" == *"Uninstall.exe\" /$mode /S" ]] || fail "$mode: QuietUninstallString '$quiet'"
+    quiet=$(value QuietUninstallString)
+    [[ "$quiet" == *"Uninstall.exe\" /$mode /S" ]] || fail_entry "$mode: QuietUninstallString '$quiet'"
     [ "$(registry_of_ours)" = "$root\\$entry" ] ||
         fail "$mode: registry keys of ours: $(registry_of_ours | tr '\n' ' ')"
     echo "$mode (${flags:-no flag}): installed into $(basename "$(dirname "$folder")")/Jumblore, the zip's files, a Start-menu entry and an Apps entry in $root"
