@@ -1,20 +1,17 @@
 #include "screen_pixel_placement.h"
+#include "x11_connection.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
 #include <xcb/xcb.h>
 
 void MoveFrameToScreenPixels(QWidget* window, QPoint screenPixels) {
-    // Qt's offscreen platform answers for X11 too, without a server behind it.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
-        x11->connection() == nullptr)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
         return;
     // The toolkit gives a window that is placed by its frame north-west gravity, so a
     // window manager puts the frame's top-left corner here; without one the window
     // itself goes there.
-    xcb_connection_t* connection = x11->connection();
     const std::int32_t position[] = {screenPixels.x(), screenPixels.y()};
     xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);

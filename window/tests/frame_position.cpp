@@ -8,6 +8,8 @@
 #include <dwmapi.h>
 #include <windows.h>
 #else
+#include "x11_connection.h"
+
 #include <cstdlib>
 #include <memory>
 #include <type_traits>
@@ -43,11 +45,9 @@ QPoint FrameTopLeftInScreenPixels(const QWidget& window) {
 #else
 
 QPoint FrameTopLeftInScreenPixels(const QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
-        x11->connection() == nullptr)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
         return ScaledPosition(window);
-    xcb_connection_t* connection = x11->connection();
     const auto reply = [](auto* pointer) {
         return std::unique_ptr<std::remove_pointer_t<decltype(pointer)>, decltype(&std::free)>(
             pointer, &std::free);
