@@ -17,8 +17,8 @@ void SourceStream::OpenStandardInput() {
 }
 
 void SourceStream::StartAfresh(PlatformFile file) {
-    if (!block_)
-        block_ = std::make_unique<std::uint8_t[]>(BlockSize);
+    if (!block_.IsMade() || block_.Offset() != blockOffset_)
+        block_ = ReadBlock(BlockSize, blockOffset_);
     file_ = std::move(file);
 }
 
@@ -36,13 +36,13 @@ bool SourceStream::AtEnd() {
         throw IoError::FileNotOpen();
     if (next_ == filled_ && !FillBlock())
         return true;
-    return block_[next_] == EndOfTextMark;
+    return block_.Data()[next_] == EndOfTextMark;
 }
 
 bool SourceStream::FillBlock() {
     if (streamEnded_)
         return false;
-    const std::size_t count = file_.Read(block_.get(), BlockSize);
+    const std::size_t count = file_.Read(block_.Data(), BlockSize);
     if (count == 0) {
         streamEnded_ = !file_.IsSeekable();
         return false;

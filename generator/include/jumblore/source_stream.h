@@ -1,10 +1,10 @@
 #pragma once
 
 #include "jumblore/platform_file.h"
+#include "jumblore/read_block.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -30,7 +30,8 @@ public:
     SourceStream& operator=(const SourceStream&) = delete;
 
     static constexpr std::uint8_t EndOfTextMark = 26;
-    // Large enough for sequential throughput from a disk or the page cache.
+    // Large enough for sequential throughput from a disk or the page cache. The block
+    // starts on a page boundary (ReadBlock), wherever the stream is used.
     static constexpr std::size_t BlockSize = 128 * 1024;
 
     // Opens `name` (UTF-8) at its start; closes any file open before, also when this
@@ -39,17 +40,20 @@ public:
     void OpenStandardInput();
     void Close() noexcept;
     bool IsOpen() const noexcept { return file_.IsOpen(); }
+    // For measuring what the alignment is worth, never otherwise: from the next open
+    // on, the block starts `bytes` past a page boundary. 0 until set.
+    void MisalignBlock(std::size_t bytes) noexcept { blockOffset_ = bytes; }
 
     // Throws IoError "File not open" without a file, and IoError when reading fails;
     // the position then stays where it was.
     bool AtEnd();
     // Only after AtEnd() has answered false.
-    std::uint8_t TakeByte() noexcept { return block_[next_++]; }
+    std::uint8_t TakeByte() noexcept { return block_.Data()[next_++]; }
     // The bytes read ahead and not yet taken; after AtEnd() has answered false, at
     // least one, and the first is not the Ctrl-Z. A Ctrl-Z later in the view is
     // still the end: callers stop at it.
     std::span<const std::uint8_t> Pending() const noexcept {
-        return {block_.get() + next_, filled_ - next_};
+        return {block_.Data() + next_, filled_ - next_};
     }
     // Takes `count` bytes of Pending() at once.
     void Skip(std::size_t count) noexcept { next_ += count; }
@@ -62,8 +66,9 @@ private:
     std::size_t next_ = 0;
     std::size_t filled_ = 0;
     bool streamEnded_ = false;
-    // Allocated at the first open, not while reading.
-    std::unique_ptr<std::uint8_t[]> block_;
+    std::size_t blockOffset_ = 0;
+    // Made at the first open, not while reading.
+    ReadBlock block_;
 };
 
 } // namespace jumblore
