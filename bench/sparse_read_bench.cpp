@@ -1,9 +1,15 @@
-// Reading a 1 GB file of zeros (a sparse file, as a disk image often is) through the
-// generator's reader, against a plain read() loop over the same file in the same run.
-// The reader merges the whole file into one blank, so it should take no longer than
-// the system takes to hand the bytes over. Prints both throughputs and their ratio.
+// One generator run over a large file of zeros (a sparse file, as a disk image often
+// is), against `cat` of the same file into /dev/null, alternated in one process so
+// that both meet the same machine. The run merges the whole file into one blank, so
+// it should take little longer than `cat`, which only hands the bytes on: the time
+// of both is the system copying the file into the program's block. Prints the best
+// time of each and their ratio, and fails on a collapse.
 //
-// Usage: sparse_read_bench [GIGABYTES]   (the file is made in $TMPDIR and removed)
+// Usage: sparse_read_bench [--gigabytes=N] [--rounds=N] [--misalign=BYTES]
+//   --gigabytes  size of the sparse file, made in $TMPDIR and removed (default 2)
+//   --rounds     rounds of `cat` then the run; the best of each counts (default 7)
+//   --misalign   puts the reader's block BYTES past a page boundary, as malloc would
+//                (16), to show what the alignment is worth (default 0: aligned)
 
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
@@ -14,77 +20,151 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <memory>
+#include <getopt.h>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// On an idle machine the run takes 1.2 to 1.4 times as long as `cat`.
+constexpr double TargetRatio = 1.6;
+// Twice the target is a collapse, not noise: the best of the rounds stays within
+// 1.1 to 1.5 on a loaded machine of two cores, and a block 16 bytes off a page boundary
+// takes it past 4 on processors that copy slowly there.
+constexpr double CollapseRatio = 2 * TargetRatio;
+
+struct Options {
+    long long gigabytes = 2;
+    int rounds = 7;
+    std::size_t misalign = 0;
+};
+
+[[noreturn]] void Usage(const char* program) {
+    std::fprintf(stderr, "Usage: %s [--gigabytes=N] [--rounds=N] [--misalign=BYTES]\n", program);
+    std::exit(2);
+}
+
+long long Positive(const char* program, const char* text, long long most) {
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > most)
+        Usage(program);
+    return value;
+}
+
+Options Parse(int argc, char** argv) {
+    const option longOptions[] = {{"gigabytes", required_argument, nullptr, 'g'},
+                                  {"rounds", required_argument, nullptr, 'r'},
+                                  {"misalign", required_argument, nullptr, 'm'},
+                                  {nullptr, 0, nullptr, 0}};
+    Options options;
+    for (int code; (code = getopt_long(argc, argv, "", longOptions, nullptr)) != -1;) {
+        if (code == 'g')
+            options.gigabytes = Positive(argv[0], optarg, 64);
+        else if (code == 'r')
+            options.rounds = static_cast<int>(Positive(argv[0], optarg, 1000));
+        else if (code == 'm')
+            options.misalign = static_cast<std::size_t>(Positive(argv[0], optarg, 4095));
+        else
+            Usage(argv[0]);
+    }
+    if (optind != argc || options.gigabytes == 0 || options.rounds == 0)
+        Usage(argv[0]);
+    return options;
+}
+
 double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-// A run over a sparse file should read at least half as fast as a bare read() loop:
-// merging the zeros into one blank must cost no more than reading them.
-constexpr double TargetRatio = 0.50;
+double Cat(const std::string& path) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    char cat[] = "cat";
+    std::string name = path;
+    char* arguments[] = {cat, name.data(), nullptr};
 
-double PlainReadLoop(const std::string& path) {
     const auto start = Clock::now();
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    const auto buffer = std::make_unique<char[]>(jumblore::SourceStream::BlockSize);
-    long long total = 0;
-    for (ssize_t count; (count = ::read(fd, buffer.get(), jumblore::SourceStream::BlockSize)) > 0;)
-        total += count;
-    ::close(fd);
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, "cat", &actions, nullptr, arguments, environ);
+    int status = 0;
+    const bool done = failure == 0 && ::waitpid(child, &status, 0) == child;
     const double seconds = Seconds(start);
-    if (total <= 0)
-        std::abort();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!done || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "cat %s failed\n", path.c_str());
+        std::exit(1);
+    }
     return seconds;
 }
 
-double GeneratorRun(const std::string& path) {
+double GeneratorRun(const std::string& path, std::size_t misalign) {
     const auto start = Clock::now();
     jumblore::GeneratorState state;
+    state.SourceFile.MisalignBlock(misalign);
     jumblore::OpenSource(state, path);
     const jumblore::RunResult result = jumblore::RunGeneration(state, {2, 20, 1000, false});
     const double seconds = Seconds(start);
     // All the zeros are one blank: a single blank and the wraparound.
-    if (result.ReadSummary != "Characters read, plus wraparound = 3")
-        std::abort();
+    if (result.ReadSummary != "Characters read, plus wraparound = 3") {
+        std::fprintf(stderr, "the run read %s\n", result.ReadSummary.c_str());
+        std::exit(1);
+    }
     return seconds;
 }
+
+struct Times {
+    double best = 1e9;
+    double worst = 0;
+    void Add(double seconds) {
+        best = std::min(best, seconds);
+        worst = std::max(worst, seconds);
+    }
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const long long gigabytes = argc > 1 ? std::atoll(argv[1]) : 1;
+    const Options options = Parse(argc, argv);
     const TempFolder folder; // removed with the file when the benchmark ends
     const std::string path = folder.Write("zeros", "");
-    if (::truncate(path.c_str(), gigabytes << 30) != 0) {
+    const long long bytes = options.gigabytes << 30;
+    if (::truncate(path.c_str(), bytes) != 0) {
         std::perror("cannot make the sparse file");
         return 1;
     }
 
-    // Best of three each, alternating, so that both meet the same page cache.
-    double plain = 1e9, generator = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        plain = std::min(plain, PlainReadLoop(path));
-        generator = std::min(generator, GeneratorRun(path));
+    Times cat, run;
+    for (int round = 0; round < options.rounds; ++round) {
+        cat.Add(Cat(path));
+        run.Add(GeneratorRun(path, options.misalign));
     }
 
-    const double bytes = static_cast<double>(gigabytes << 30);
-    std::printf("sparse file of %lld GiB, blocks of %zu KiB, best of 3\n", gigabytes,
-                jumblore::SourceStream::BlockSize / 1024);
-    std::printf("  plain read() loop : %7.3f s  %8.0f MB/s\n", plain, bytes / plain / 1e6);
-    std::printf("  generator run     : %7.3f s  %8.0f MB/s\n", generator, bytes / generator / 1e6);
-    const double ratio = plain / generator;
-    std::printf("  ratio             : %.2f of the plain loop's throughput (target %.2f)\n", ratio,
-                TargetRatio);
-    // Only a miss by more than twice fails: that is a collapse, not noise.
-    if (ratio < TargetRatio / 2) {
-        std::fprintf(stderr, "the generator reads at less than half its target throughput\n");
+    std::printf("sparse file of %lld GiB, read block of %zu KiB %zu bytes past a page boundary, "
+                "best of %d rounds\n",
+                options.gigabytes, jumblore::SourceStream::BlockSize / 1024, options.misalign,
+                options.rounds);
+    const auto show = [bytes](const char* what, const Times& times) {
+        std::printf("  %-14s: %6.3f s  %6.0f MB/s  (slowest round %.3f s)\n", what, times.best,
+                    static_cast<double>(bytes) / times.best / 1e6, times.worst);
+    };
+    show("cat", cat);
+    show("generator run", run);
+    const double ratio = run.best / cat.best;
+    std::printf("  ratio         : %.2f times cat's time (target %.2f, a collapse past %.2f)\n",
+                ratio, TargetRatio, CollapseRatio);
+    if (ratio > CollapseRatio) {
+        std::fprintf(stderr,
+                     "the generator reads a sparse file more than %.1f times slower than "
+                     "cat: a collapse\n",
+                     CollapseRatio);
         return 1;
     }
     return 0;
