@@ -1,14 +1,14 @@
 // One generator run over a large file of zeros (a sparse file, as a disk image often
 // is), against `cat` of the same file into /dev/null, alternated in one process so
 // that both meet the same machine. The run merges the whole file into one blank, so
-// it should take little longer than `cat`, which only hands the bytes on: the time
-// of both is the system copying the file into the program's block. Prints the best
-// time of each and their ratio, and fails on a collapse.
+// it should take little longer than `cat`, which only hands the bytes on: most of the
+// time of both is the system copying the file into the program's block. Prints the
+// best time of each and their ratio, and fails on a collapse.
 //
 // Usage: sparse_read_bench [--gigabytes=N] [--rounds=N] [--misalign=BYTES]
 //   --gigabytes  size of the sparse file, made in $TMPDIR and removed (default 2)
 //   --rounds     rounds of `cat` then the run; the best of each counts (default 7)
-//   --misalign   puts the reader's block BYTES past a page boundary, as malloc would
+//   --misalign   puts the reader's block BYTES past a page boundary, as malloc put it
 //                (16), to show what the alignment is worth (default 0: aligned)
 
 #include "jumblore/generation_run.h"
@@ -32,11 +32,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// On an idle machine the run takes 1.2 to 1.4 times as long as `cat`.
 constexpr double TargetRatio = 1.6;
-// Twice the target is a collapse, not noise: the best of the rounds stays within
-// 1.1 to 1.5 on a loaded machine of two cores, and a block 16 bytes off a page boundary
-// takes it past 4 on processors that copy slowly there.
+// Twice the target is a collapse, not noise. With the block aligned the ratio stayed
+// within 1.09 to 1.22 over dozens of runs on a machine shared with other builds, also
+// held to two cores with two busy loops on them, where both times double: the best
+// times move together. The 16-byte lanes alone give up to 1.53 there. A block 1 byte
+// off a page boundary gives 4.3 to 5.1 on that machine and 16 bytes off 1.7 to 2.0;
+// 16 bytes off gave 5.5 on a processor that copies slowly there.
 constexpr double CollapseRatio = 2 * TargetRatio;
 
 struct Options {
@@ -141,6 +143,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The first read of a hole fills the page cache with zeros, which every later
+    // read is served from: that round is not timed.
+    Cat(path);
     Times cat, run;
     for (int round = 0; round < options.rounds; ++round) {
         cat.Add(Cat(path));
