@@ -34,10 +34,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double TargetRatio = 1.6;
 // Twice the target is a collapse, not noise. With the block aligned the ratio stayed
-// within 1.09 to 1.22 over dozens of runs on a machine shared with other builds, also
+// within 1.07 to 1.22 over dozens of runs on a machine shared with other builds, also
 // held to two cores with two busy loops on them, where both times double: the best
 // times move together. The 16-byte lanes alone give up to 1.53 there. A block 1 byte
-// off a page boundary gives 4.3 to 5.1 on that machine and 16 bytes off 1.7 to 2.0;
+// off a page boundary gives 4.3 to 5.1 on that machine and 16 bytes off 1.67 to 2.01;
 // 16 bytes off gave 5.5 on a processor that copies slowly there.
 constexpr double CollapseRatio = 2 * TargetRatio;
 
