@@ -1,5 +1,4 @@
 #include "file_replacement.h"
-
 #include "save_failure.h"
 
 #include <QFile>
@@ -97,9 +96,8 @@ int CreateNewFile(const std::string& folder, std::string& name) {
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = folder + "/.jumblore-" + std::to_string(random() % 1000000000u) + ".tmp";
-        const int descriptor = WithRetries([&] {
-            return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        });
+        const int descriptor = WithRetries(
+            [&] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
         if (descriptor >= 0)
             return descriptor;
         if (errno != EEXIST)

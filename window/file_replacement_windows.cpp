@@ -1,5 +1,4 @@
 #include "file_replacement.h"
-
 #include "save_failure.h"
 
 #include <QDir>
@@ -21,9 +20,9 @@ QString SystemMessage(DWORD code) {
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    QString message =
-        length > 0 ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
-                   : QStringLiteral("Error %1").arg(code);
+    QString message = length > 0
+                          ? QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed()
+                          : QStringLiteral("Error %1").arg(code);
     ::LocalFree(text);
     return message;
 }

@@ -10,9 +10,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
-#include <QTest>
-
 #include <QTemporaryDir>
+#include <QTest>
 #include <iterator>
 
 #if defined(Q_OS_WIN)
@@ -105,8 +104,7 @@ bool Fill(const QString& folder) {
 // The owner, group and others' bits, as `ls -l` shows them.
 int Mode(const QString& path) {
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777)
-                                                                   : -1;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 #endif
 
@@ -145,10 +143,10 @@ const FailedSave FailedSaves[] = {
     {"a name that is a folder", Disk::Ordinary, Target::AFolder, nullptr, false, false, false,
      "\u201C%1\u201D is a folder."},
 #else
-    {"a read-only file system, over a file", Disk::ReadOnly, Target::OverTheOldFile, nullptr,
-     false, false, false, "The disk or folder is read-only."},
-    {"a read-only file system, a new name", Disk::ReadOnly, Target::ANewName, nullptr, false,
+    {"a read-only file system, over a file", Disk::ReadOnly, Target::OverTheOldFile, nullptr, false,
      false, false, "The disk or folder is read-only."},
+    {"a read-only file system, a new name", Disk::ReadOnly, Target::ANewName, nullptr, false, false,
+     false, "The disk or folder is read-only."},
     {"no room at the write", Disk::Ordinary, Target::OverTheOldFile, "write:ENOSPC", false, false,
      false, NotEnoughSpace},
     {"no room at the sync", Disk::Ordinary, Target::OverTheOldFile, "fsync:ENOSPC", false, false,
@@ -157,12 +155,12 @@ const FailedSave FailedSaves[] = {
      false, NotEnoughSpace},
     {"over quota at the close", Disk::Ordinary, Target::ANewName, "close:EDQUOT", false, false,
      false, NotEnoughSpace},
-    {"an I/O error at the write", Disk::Ordinary, Target::OverTheOldFile, "write:EIO", false,
-     false, false, "Input/output error."},
-    {"an I/O error at the sync", Disk::Ordinary, Target::ANewName, "fsync:EIO", false, false,
+    {"an I/O error at the write", Disk::Ordinary, Target::OverTheOldFile, "write:EIO", false, false,
      false, "Input/output error."},
-    {"a folder nobody may write, a new name", Disk::Ordinary, Target::ANewName, nullptr, true,
-     true, false, "You do not have permission to save in this folder."},
+    {"an I/O error at the sync", Disk::Ordinary, Target::ANewName, "fsync:EIO", false, false, false,
+     "Input/output error."},
+    {"a folder nobody may write, a new name", Disk::Ordinary, Target::ANewName, nullptr, true, true,
+     false, "You do not have permission to save in this folder."},
     // The file may be written, but not replaced: it is never rewritten in its place.
     {"a folder nobody may write, over a file", Disk::Ordinary, Target::OverTheOldFile, nullptr,
      true, true, false, "You do not have permission to save in this folder."},
