@@ -1,14 +1,12 @@
 #include "save_text.h"
 
 #include "dialog_seam.h"
-#include "jumblore/io_error.h"
-#include "last_system_error.h"
+#include "file_replacement.h"
 #include "toolkit_settings_guard.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace {
 
@@ -60,13 +58,9 @@ void ShowSaveFailure(QWidget* parent, const QString& path, const QString& messag
 }
 
 void SaveText(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    // Text mode writes the platform's line ends: CR LF on Windows, LF elsewhere.
-    ClearLastSystemError();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw LastSystemError();
-    const QByteArray bytes = text.toUtf8();
-    ClearLastSystemError();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw LastSystemError();
+    QByteArray bytes = text.toUtf8();
+#if defined(Q_OS_WIN)
+    bytes.replace("\n", "\r\n");
+#endif
+    ReplaceFileContents(path, bytes);
 }

@@ -26,7 +26,7 @@ inline constexpr const char* SuggestedTextFileName = "jumblore.txt";
 QString SaveFailureText(const QString& path, const QString& message);
 void ShowSaveFailure(QWidget* parent, const QString& path, const QString& message);
 
-// Writes `text` to `path` as UTF-8 with the platform's line ends, atomically: the file
-// appears whole or not at all, and a file it replaces is untouched by a failure.
-// Throws jumblore::IoError with the message for the cause.
+// Writes `text` to `path` as UTF-8 with the platform's line ends, by ReplaceFileContents:
+// the file appears whole or not at all, and a file it replaces is untouched by a
+// failure. Throws jumblore::IoError with the cause in words for writing.
 void SaveText(const QString& path, const QString& text);

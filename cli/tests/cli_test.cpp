@@ -9,6 +9,7 @@
 #include "temp_folder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -319,6 +320,33 @@ TEST(JumbloreCli, AFailedWriteIsAnError) {
     // A summary line that cannot be written fails the run too.
     const Outcome summary = RunCli({"--summary", cat}, {}, {}, -1, "/dev/full");
     EXPECT_EQ(summary.status, 1);
+}
+
+// A disk that is really full, not /dev/full: a small tmpfs filled to its last block,
+// which the test cli_fails_a_write_to_a_full_disk makes with on_small_disks.sh.
+TEST(JumbloreCli, AWriteToAFullDiskIsAnError) {
+    const char* disk = std::getenv("JUMBLORE_TEST_FULL_DISK");
+    if (disk == nullptr)
+        GTEST_SKIP() << "needs a small disk of its own: run by on_small_disks.sh, as the test "
+                        "cli_fails_a_write_to_a_full_disk does";
+    TempFolder folder;
+    const std::string cat = folder.Write("cat.txt", Cat);
+    const std::string filler = std::string(disk) + "/filler";
+    const int fill = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fill, 0);
+    const std::string block(512, 'f');
+    int blocks = 0;
+    while (blocks < 100000 && ::write(fill, block.data(), block.size()) == ssize_t(block.size()))
+        ++blocks;
+    ::close(fill);
+    ASSERT_LT(blocks, 100000) << "the small disk never filled";
+
+    const std::string out = std::string(disk) + "/out.txt";
+    const Outcome outcome = RunCli({cat}, out);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "jumblore-cli: cannot write the output: No space left on device\n");
+    ::unlink(out.c_str());
+    ::unlink(filler.c_str());
 }
 
 } // namespace

@@ -44,7 +44,8 @@ int AbortChild() {
 }
 
 // Saves the memo to the path it is given, answers the error dialog with OK and
-// tells what it saw. As root it first becomes nobody, whom permissions do stop.
+// tells what it saw. Asked to (JUMBLORE_TEST_SAVE_AS_NOBODY), root first becomes
+// nobody, whom permissions do stop.
 int SaveChild(const QString& path) {
     TJumbloreGenerator form;
     form.show();
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
 #if !defined(_WIN32)
     // Only after the toolkit has started: its platform may read files in the build
     // tree, which an unprivileged user need not be able to reach.
-    if (!savePath.isEmpty() && ::geteuid() == 0 &&
+    if (!savePath.isEmpty() && qEnvironmentVariableIsSet("JUMBLORE_TEST_SAVE_AS_NOBODY") &&
+        ::geteuid() == 0 &&
         (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
         return 3;
 #endif
