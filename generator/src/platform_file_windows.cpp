@@ -8,10 +8,6 @@
 namespace jumblore {
 namespace {
 
-// The file layer keeps names of at most this many UTF-16 code units; a longer one is
-// refused rather than cut, so no other file than the one named is ever opened.
-constexpr std::size_t MaxNameUnits = 255;
-
 std::wstring Utf16(const std::string& utf8) {
     if (utf8.empty())
         return {};
@@ -31,6 +27,30 @@ bool NamesAMissingDrive(const std::wstring& name) {
         return false;
     const wchar_t root[] = {name[0], L':', L'\\', L'\0'};
     return ::GetDriveTypeW(root) == DRIVE_NO_ROOT_DIR;
+}
+
+// Without the machine's long-path setting, Windows refuses a plain path of MAX_PATH
+// units and more, while the "\\?\" form of the full path reaches 32,767 on every
+// Windows 10 and 11. A name whose full path is that long is given that form, so that a
+// sample deep in folders opens as on Linux; shorter ones, devices and names already in
+// that form go to the system as they are. The form takes no "." or "..", nor "/":
+// making the path whole resolves those first, as Windows would.
+std::wstring SystemName(const std::wstring& name) {
+    if (name.starts_with(L"\\\\?\\") || name.starts_with(L"\\\\.\\"))
+        return name;
+    const DWORD needed = ::GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
+    std::wstring full(needed, L'\0');
+    const DWORD units = ::GetFullPathNameW(name.c_str(), needed, full.data(), nullptr);
+    if (units == 0 || units >= needed)
+        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
+    full.resize(units);
+    if (full.size() < MAX_PATH)
+        return name;
+    if (full.starts_with(L"\\\\")) // \\server\share\...
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
 }
 
 HANDLE Native(std::intptr_t handle) {
@@ -81,13 +101,13 @@ std::size_t ReadFromConsole(HANDLE console, std::uint8_t* into, std::size_t capa
 
 PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
     const std::wstring wide = Utf16(name);
-    if (wide.empty() || wide.size() > MaxNameUnits)
+    if (wide.empty())
         throw IoError::FromWin32Error(ERROR_INVALID_NAME);
     if (NamesAMissingDrive(wide))
         throw IoError::FromWin32Error(ERROR_INVALID_DRIVE);
     // Others may read and write the file meanwhile, as a text editor expects.
     const HANDLE handle =
-        ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        ::CreateFileW(SystemName(wide).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();

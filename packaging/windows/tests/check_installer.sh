@@ -32,7 +32,8 @@ zip_folder="$work/jumblore-$version-win64"
 wrestool -x --raw --type=16 "$installer" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' |
     grep -q "ProductVersion.*$version" || fail "the installer has no version information $version"
 
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# No menu builder: what an install makes stays in the prefix.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
 mkdir -p "$WINEPREFIX"
 wineserver -p
