@@ -53,6 +53,20 @@ std::wstring SystemName(const std::wstring& name) {
     return L"\\\\?\\" + full;
 }
 
+// Windows' file systems keep at most 255 UTF-16 units in one part of a path, as
+// Linux's keep 255 bytes: a longer part is a name too long, as on Linux, whatever
+// the system would make of it (wine finds no such file).
+bool HasOverlongPart(const std::wstring& name) {
+    constexpr std::size_t MostPartUnits = 255;
+    std::size_t part = 0;
+    for (const wchar_t unit : name) {
+        part = unit == L'\\' || unit == L'/' ? 0 : part + 1;
+        if (part > MostPartUnits)
+            return true;
+    }
+    return false;
+}
+
 HANDLE Native(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
@@ -103,6 +117,8 @@ PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
     const std::wstring wide = Utf16(name);
     if (wide.empty())
         throw IoError::FromWin32Error(ERROR_INVALID_NAME);
+    if (HasOverlongPart(wide))
+        throw IoError::FromWin32Error(ERROR_FILENAME_EXCED_RANGE);
     if (NamesAMissingDrive(wide))
         throw IoError::FromWin32Error(ERROR_INVALID_DRIVE);
     // Others may read and write the file meanwhile, as a text editor expects.

@@ -93,13 +93,13 @@ public:
         std::string folder = WithBackslashes(base);
         while (length - folder.size() > 60) {
             folder += "\\" + std::string(49, 'f');
-            ASSERT_TRUE(::CreateDirectoryW(Long(folder).c_str(), nullptr)) << folder.size();
+            EXPECT_TRUE(::CreateDirectoryW(Long(folder).c_str(), nullptr)) << folder.size();
             made_.push_back(folder);
         }
         path = folder + "\\" + std::string(length - folder.size() - 5, 'x') + ".txt";
         const HANDLE file = ::CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr,
                                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE) << path.size();
+        EXPECT_NE(file, INVALID_HANDLE_VALUE) << path.size();
         DWORD written = 0;
         ::WriteFile(file, "abc", 3, &written, nullptr);
         ::CloseHandle(file);

@@ -33,6 +33,14 @@ for file in jumblore.exe jumblore-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll 
     [ -f "$folder/$file" ] || fail "the zip lacks $file"
 done
 echo "zip: $(unzip -l "$zip" | tail -1)"
+# Every text file with Windows' line ends: a CR before each LF.
+while IFS= read -r -d '' text; do
+    lines=$(tr -cd '\n' <"$text" | wc -c)
+    pairs=$(grep -c $'\r$' "$text" || true)
+    [ "$lines" -gt 0 ] && [ "$lines" = "$pairs" ] ||
+        fail "${text#"$folder/"} has not CR LF line ends ($pairs of $lines lines)"
+done < <(find "$folder" -name '*.txt' -print0)
+echo "text files: CR LF line ends in $(find "$folder" -name '*.txt' | wc -l) of them"
 # Both programs carry the manifest (Windows 10 and 11, the DPI awareness Qt asks for,
 # and long paths), a version resource with the project's version, and the icon.
 for program in jumblore.exe jumblore-cli.exe; do
@@ -43,6 +51,8 @@ for program in jumblore.exe jumblore-cli.exe; do
     grep -q '<longPathAware [^>]*>true<' <<<"$manifest" || fail "$program is not long-path aware"
     wrestool -x --raw --type=16 "$folder/$program" | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
         tr -d '\0' | grep -q "ProductVersion.*$version" || fail "$program has no version $version"
+    wrestool -x --raw --type=16 "$folder/$program" | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
+        tr -d '\0' | grep -q "ProductName.*Jumblore Generator" || fail "$program: ProductName"
     [ -n "$(wrestool -l --type=14 "$folder/$program")" ] || fail "$program has no icon"
 done
 echo "programs: a manifest, version $version and the icon on each"
