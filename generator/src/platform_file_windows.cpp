@@ -122,9 +122,9 @@ PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
     if (NamesAMissingDrive(wide))
         throw IoError::FromWin32Error(ERROR_INVALID_DRIVE);
     // Others may read and write the file meanwhile, as a text editor expects.
-    const HANDLE handle =
-        ::CreateFileW(SystemName(wide).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE handle = ::CreateFileW(SystemName(wide).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         // A file on a disk never fails to open with a bad handle; a device does, such

@@ -97,8 +97,8 @@ public:
             made_.push_back(folder);
         }
         path = folder + "\\" + std::string(length - folder.size() - 5, 'x') + ".txt";
-        const HANDLE file = ::CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr,
-                                          CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file = ::CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(file, INVALID_HANDLE_VALUE) << path.size();
         DWORD written = 0;
         ::WriteFile(file, "abc", 3, &written, nullptr);

@@ -83,7 +83,7 @@ open_dialog() {
     return 1
 }
 run_and_kill() {
-    local label=$1 cancelled=${2:-} window pid dialog
+    local label=$1 cancelled=${2:-} window pid
     start
     app=$!
     window=$(timeout 60 xdotool search --sync --name '^Jumblore Generator$' | head -1)
@@ -92,11 +92,11 @@ run_and_kill() {
     pid=$(xdotool getwindowpid "$window" 2>/dev/null) || pid=$app
     if [ -n "$cancelled" ]; then
         open_dialog "$window" || fail "$label: the Open dialog did not open"
-        dialog=$(xdotool search --name "$dialog_title" | head -1)
+        # The dialog takes the focus as it opens, a moment after it shows.
         for _ in $(seq 50); do
+            sleep 0.3
             xdotool search --name "$dialog_title" >/dev/null || break
-            xdotool windowfocus --sync "$dialog" key Escape 2>/dev/null
-            sleep 0.2
+            xdotool key Escape 2>/dev/null
         done
         xdotool search --name "$dialog_title" >/dev/null && fail "$label: Esc left the dialog open"
     fi

@@ -97,9 +97,10 @@ environment_key() {
         echo 'HKCU\Environment'
     fi
 }
-path_of() { # ROOT
-    wine reg query "$(environment_key "$1")" /v Path 2>&1 | tr -d '\r' |
-        sed -n 's/^ *Path *REG_[A-Z_]* *//p'
+path_of() { # ROOT; nothing when there is no Path
+    local listing
+    listing=$(wine reg query "$(environment_key "$1")" /v Path 2>&1 | tr -d '\r') || true
+    sed -n 's/^ *Path *REG_[A-Z_]* *//p' <<<"$listing"
 }
 
 check_mode() {
@@ -159,8 +160,8 @@ check_mode() {
     [ ! -e "$console" ] || fail "$mode: left the console entry"
     [ "$(path_of "$root")" = "$path_before" ] ||
         fail "$mode: the PATH is '$(path_of "$root")' after the uninstall, not '$path_before'"
-    if [ -z "$path_before" ] && wine reg query "$(environment_key "$root")" /v Path 2>&1 |
-        grep -q 'REG_'; then
+    if [ -z "$path_before" ] &&
+        [[ "$(wine reg query "$(environment_key "$root")" /v Path 2>&1)" == *REG_* ]]; then
         fail "$mode: left a Path value that the install made"
     fi
     echo "$mode: a silent uninstall left nothing of ours, and the PATH as it was"
