@@ -39,8 +39,12 @@ build=$(cd "$build" && pwd)
 
 # wine's menu builder would copy every Start-menu entry, icon and file association an
 # install under test makes into the host's desktop: with it off, all stays in the
-# prefix. What it would touch is checked at the end.
+# prefix. What it would touch is checked at the end, for entries that name a prefix of
+# ours: the tests make their prefixes in a temporary folder inside the build, so that
+# an entry another wine user of the machine makes meanwhile is told apart.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d"
+export TMPDIR="$build/tmp"
+rm -rf "$TMPDIR" && mkdir -p "$TMPDIR"
 host_data=${XDG_DATA_HOME:-$HOME/.local/share}
 host_config=${XDG_CONFIG_HOME:-$HOME/.config}
 host_places=("$host_data/applications" "$host_data/desktop-directories" "$host_data/icons"
@@ -96,11 +100,15 @@ cmake --build "$build" --target windows_installer >/dev/null
 ls -l "$build"/packages/*.zip "$build"/packages/*.exe
 step "packages"
 
-gained=$(find "${host_places[@]}" -newer "$home_stamp" 2>/dev/null | head -20 || true)
-if [ -n "$gained" ]; then
-    echo "FAIL: wine wrote into the home $HOME:"
-    echo "$gained"
+gained=$(find "${host_places[@]}" -newer "$home_stamp" -type f 2>/dev/null || true)
+ours=$(find "${host_places[@]}" -newer "$home_stamp" -type f -exec grep -l -F "$build" {} + \
+    2>/dev/null || true)
+if [ -n "$ours" ]; then
+    echo "FAIL: wine wrote menu entries of ours into the home $HOME:"
+    echo "$ours"
     exit 1
 fi
-echo "== windows: no menu entry, icon or file association of wine's in $HOME"
+[ -z "$gained" ] ||
+    echo "== windows: other wine users of this machine wrote meanwhile: $(echo "$gained" | head -3 | tr '\n' ' ')"
+echo "== windows: no menu entry or file association of ours in $HOME"
 echo "== windows: all done in $((SECONDS - started)) s"
