@@ -1,5 +1,6 @@
 #include "jumblore/io_error.h"
 #include "jumblore/platform_file.h"
+#include "windows_long_path.h"
 
 #include <algorithm>
 #include <string>
@@ -27,44 +28,6 @@ bool NamesAMissingDrive(const std::wstring& name) {
         return false;
     const wchar_t root[] = {name[0], L':', L'\\', L'\0'};
     return ::GetDriveTypeW(root) == DRIVE_NO_ROOT_DIR;
-}
-
-// Without the machine's long-path setting, Windows refuses a plain path of MAX_PATH
-// units and more, while the "\\?\" form of the full path reaches 32,767 on every
-// Windows 10 and 11. A name whose full path is that long is given that form, so that a
-// sample deep in folders opens as on Linux; shorter ones, devices and names already in
-// that form go to the system as they are. The form takes no "." or "..", nor "/":
-// making the path whole resolves those first, as Windows would.
-std::wstring SystemName(const std::wstring& name) {
-    if (name.starts_with(L"\\\\?\\") || name.starts_with(L"\\\\.\\"))
-        return name;
-    const DWORD needed = ::GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
-    if (needed == 0)
-        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
-    std::wstring full(needed, L'\0');
-    const DWORD units = ::GetFullPathNameW(name.c_str(), needed, full.data(), nullptr);
-    if (units == 0 || units >= needed)
-        throw IoError::FromWin32Error(static_cast<int>(::GetLastError()));
-    full.resize(units);
-    if (full.size() < MAX_PATH)
-        return name;
-    if (full.starts_with(L"\\\\")) // \\server\share\...
-        return L"\\\\?\\UNC\\" + full.substr(2);
-    return L"\\\\?\\" + full;
-}
-
-// Windows' file systems keep at most 255 UTF-16 units in one part of a path, as
-// Linux's keep 255 bytes: a longer part is a name too long, as on Linux, whatever
-// the system would make of it (wine finds no such file).
-bool HasOverlongPart(const std::wstring& name) {
-    constexpr std::size_t MostPartUnits = 255;
-    std::size_t part = 0;
-    for (const wchar_t unit : name) {
-        part = unit == L'\\' || unit == L'/' ? 0 : part + 1;
-        if (part > MostPartUnits)
-            return true;
-    }
-    return false;
 }
 
 HANDLE Native(std::intptr_t handle) {

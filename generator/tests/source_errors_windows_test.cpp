@@ -7,6 +7,7 @@
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
 #include "temp_folder.h"
+#include "windows_long_path.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -146,6 +147,37 @@ TEST(OpenSourceOnWindows, PathsOfAnyLengthOpen) {
         for (const auto& [path, message] : cases)
             EXPECT_EQ(OpenOutcome(path), message) << path.size() << " characters: " << path;
     }
+}
+
+// What the system is given for a name: the long form only past the old limit, and
+// then whole, with backslashes and without "." parts, as Windows itself reads it.
+TEST(OpenSourceOnWindows, LongNamesTakeTheFormWindowsReadsAtAnyLength) {
+    const std::wstring deep = std::wstring(250, L'd') + L"\\" + std::wstring(20, L'e');
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"C:\\short.txt", L"C:\\short.txt"},
+        {L"C:\\" + std::wstring(250, L'd') + L".txt", L"C:\\" + std::wstring(250, L'd') + L".txt"},
+        {L"C:\\" + deep, L"\\\\?\\C:\\" + deep},
+        {L"C:/" + std::wstring(250, L'd') + L"/" + std::wstring(20, L'e'), L"\\\\?\\C:\\" + deep},
+        {L"C:\\x\\..\\.\\" + deep, L"\\\\?\\C:\\" + deep},
+        {L"\\\\server\\share\\" + deep, L"\\\\?\\UNC\\server\\share\\" + deep},
+        {L"\\\\?\\C:\\x\\..\\y", L"\\\\?\\C:\\x\\..\\y"},
+        {L"\\\\.\\NUL", L"\\\\.\\NUL"},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(SystemName(name), expected) << name.size() << " units";
+}
+
+TEST(OpenSourceOnWindows, APartOfMoreThan255UnitsIsTooLong) {
+    const std::pair<std::wstring, bool> cases[] = {
+        {std::wstring(255, L'n'), false},
+        {std::wstring(256, L'n'), true},
+        {L"C:\\" + std::wstring(255, L'n') + L"\\" + std::wstring(255, L'n'), false},
+        {L"C:\\" + std::wstring(255, L'n') + L"/" + std::wstring(256, L'n'), true},
+        {L"C:\\" + std::wstring(256, L'n') + L"\\x", true},
+        {std::wstring(1000, L'\\'), false},
+    };
+    for (const auto& [name, tooLong] : cases)
+        EXPECT_EQ(HasOverlongPart(name), tooLong) << name.size() << " units";
 }
 
 TEST(OpenSourceOnWindows, ReadsBytesAsTheyAre) {
