@@ -21,11 +21,12 @@ endif()
 include(GoogleTest)
 
 # What a test needs in its environment: a fixed locale, and under wine the folders of
-# the DLLs it loads and no wine chatter on standard error.
+# the DLLs it loads, no wine chatter on standard error, and no menu builder, which
+# would copy menu entries and file associations into the host's desktop.
 set(JUMBLORE_TEST_ENVIRONMENT "LC_ALL=C.UTF-8")
 if(CMAKE_CROSSCOMPILING AND WIN32)
     include(cmake/WindowsRuntime.cmake)
-    list(APPEND JUMBLORE_TEST_ENVIRONMENT "WINEDEBUG=-all"
+    list(APPEND JUMBLORE_TEST_ENVIRONMENT "WINEDEBUG=-all" "WINEDLLOVERRIDES=winemenubuilder.exe=d"
          "WINEPATH=${JUMBLORE_WINDOWS_DLL_PATH}")
 endif()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qt 6 for MinGW-w64 from Debian's own qt6-base source package, once per
 # machine, into the cache that windows.sh uses. Sourced by windows.sh; needs $root,
-# $cache, $as_root and ensure_packages; sets $qt_windows.
+# $cache, $jobs, $as_root and ensure_packages; sets $qt_windows.
 #
 # Only qtbase, and of it only what Jumblore needs: no network, SQL, XML, D-Bus or
 # printing. Debian strips the wintab headers, so tablet events are off, and OpenGL is
@@ -87,8 +87,18 @@ build_windows_qt() {
         "${qt_configure_flags[@]}" \
         >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; return 1; }
     echo "Building Qt for Windows into $qt_windows (once per machine; see $work/build.log)"
-    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
-        { tail -40 "$work/build.log"; return 1; }
+    # It takes twenty minutes and more: every half minute, how far ninja has come.
+    cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 &
+    local builder=$! from=$SECONDS done_steps
+    while kill -0 "$builder" 2>/dev/null; do
+        for _ in $(seq 30); do
+            kill -0 "$builder" 2>/dev/null || break
+            sleep 1
+        done
+        done_steps=$(tail -c 65536 "$work/build.log" | grep -o '^\[[0-9]*/[0-9]*\]' | tail -1)
+        echo "Qt for Windows: step ${done_steps:-[0/?]} after $((SECONDS - from)) s"
+    done
+    wait "$builder" || { tail -40 "$work/build.log"; return 1; }
     cmake --install "$work/build" >"$work/install.log" 2>&1 || {
         tail -40 "$work/install.log"
         return 1

@@ -4,6 +4,7 @@
 #include "display_check.h"
 #include "error_reporter.h"
 #include "main_form.h"
+#include "toolkit_settings_guard.h"
 
 #include <cstdio>
 
@@ -16,6 +17,7 @@ int main(int, char** argv) {
     static int argumentCount = 1;
     ReportingApplication application(argumentCount, argv);
     SetApplicationIdentity();
+    KeepToolkitSettingsInTheProcess();
     TJumbloreGenerator form;
     form.show();
     return application.exec();

@@ -11,6 +11,7 @@ namespace {
 QString ShowFileDialog(QWidget* parent, const OpenDialogRequest& request) {
     const ToolkitSettingsGuard keepNothing;
     QFileDialog dialog(parent, request.title, request.directory);
+    keepNothing.PutBack();
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

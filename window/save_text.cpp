@@ -13,6 +13,7 @@ namespace {
 QString ShowSaveDialog(QWidget* parent, const QString& suggestedPath) {
     const ToolkitSettingsGuard keepNothing;
     QFileDialog dialog(parent, QStringLiteral("Save Text As"));
+    keepNothing.PutBack();
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,5 +1,6 @@
 #include "jumblore/io_error.h"
 #include "jumblore/platform_file.h"
+#include "windows_long_path.h"
 
 #include <algorithm>
 #include <string>
@@ -7,10 +8,6 @@
 
 namespace jumblore {
 namespace {
-
-// The file layer keeps names of at most this many UTF-16 code units; a longer one is
-// refused rather than cut, so no other file than the one named is ever opened.
-constexpr std::size_t MaxNameUnits = 255;
 
 std::wstring Utf16(const std::string& utf8) {
     if (utf8.empty())
@@ -81,14 +78,16 @@ std::size_t ReadFromConsole(HANDLE console, std::uint8_t* into, std::size_t capa
 
 PlatformFile PlatformFile::Open(const std::string& name, SourceAccess access) {
     const std::wstring wide = Utf16(name);
-    if (wide.empty() || wide.size() > MaxNameUnits)
+    if (wide.empty())
         throw IoError::FromWin32Error(ERROR_INVALID_NAME);
+    if (HasOverlongPart(wide))
+        throw IoError::FromWin32Error(ERROR_FILENAME_EXCED_RANGE);
     if (NamesAMissingDrive(wide))
         throw IoError::FromWin32Error(ERROR_INVALID_DRIVE);
     // Others may read and write the file meanwhile, as a text editor expects.
-    const HANDLE handle =
-        ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE handle = ::CreateFileW(SystemName(wide).c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         // A file on a disk never fails to open with a bad handle; a device does, such

@@ -7,8 +7,11 @@
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
 #include "temp_folder.h"
+#include "windows_long_path.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 #include <windows.h>
 
 namespace jumblore {
@@ -80,6 +83,101 @@ TEST(OpenSourceOnWindows, AFileHeldWithoutSharingIsAccessDenied) {
     EXPECT_EQ(OpenOutcome(path), "Access denied");
     ::CloseHandle(held);
     EXPECT_EQ(OpenOutcome(path), "opened");
+}
+
+// Folders of 49 characters down from `base`, and in the deepest a file whose full
+// path is `length` characters long, made and removed again through the "\\?\" form,
+// which takes any length; `path` is the file's name in backslashes.
+class DeepFile {
+public:
+    DeepFile(const std::string& base, std::size_t length) {
+        std::string folder = WithBackslashes(base);
+        while (length - folder.size() > 60) {
+            folder += "\\" + std::string(49, 'f');
+            EXPECT_TRUE(::CreateDirectoryW(Long(folder).c_str(), nullptr)) << folder.size();
+            made_.push_back(folder);
+        }
+        path = folder + "\\" + std::string(length - folder.size() - 5, 'x') + ".txt";
+        const HANDLE file = ::CreateFileW(Long(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE) << path.size();
+        DWORD written = 0;
+        ::WriteFile(file, "abc", 3, &written, nullptr);
+        ::CloseHandle(file);
+    }
+    ~DeepFile() {
+        ::DeleteFileW(Long(path).c_str());
+        for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder)
+            ::RemoveDirectoryW(Long(*folder).c_str());
+    }
+    DeepFile(const DeepFile&) = delete;
+    DeepFile& operator=(const DeepFile&) = delete;
+
+    // The name's last folder, of `end`'s characters instead of the file.
+    std::string Beside(const std::string& end) const {
+        return path.substr(0, path.find_last_of('\\') + 1) + end;
+    }
+
+    std::string path;
+
+private:
+    static std::wstring Long(const std::string& name) {
+        return L"\\\\?\\" + FromUtf8(name).wstring();
+    }
+    std::vector<std::string> made_;
+};
+
+// Past Windows' old limit of 260 the names open as shorter ones do, either separator;
+// a name of one part too long for any system still gives the message of a bad name.
+TEST(OpenSourceOnWindows, PathsOfAnyLengthOpen) {
+    TempFolder folder;
+    const std::string base = Utf8(folder.path());
+    for (const std::size_t length : {259u, 260u, 261u, 300u, 1000u}) {
+        const DeepFile file(base, length);
+        ASSERT_EQ(file.path.size(), length);
+        std::string forward = file.path;
+        std::replace(forward.begin(), forward.end(), '\\', '/');
+        const std::pair<std::string, std::string> cases[] = {
+            {file.path, "opened"},
+            {forward, "opened"},
+            {file.Beside("absent.txt"), "File not found"},
+            {file.Beside("no\\such.txt"), "Invalid filename"},
+            {file.Beside(std::string(256, 'n')), "Invalid filename"},
+        };
+        for (const auto& [path, message] : cases)
+            EXPECT_EQ(OpenOutcome(path), message) << path.size() << " characters: " << path;
+    }
+}
+
+// What the system is given for a name: the long form only past the old limit, and
+// then whole, with backslashes and without "." parts, as Windows itself reads it.
+TEST(OpenSourceOnWindows, LongNamesTakeTheFormWindowsReadsAtAnyLength) {
+    const std::wstring deep = std::wstring(250, L'd') + L"\\" + std::wstring(20, L'e');
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"C:\\short.txt", L"C:\\short.txt"},
+        {L"C:\\" + std::wstring(250, L'd') + L".txt", L"C:\\" + std::wstring(250, L'd') + L".txt"},
+        {L"C:\\" + deep, L"\\\\?\\C:\\" + deep},
+        {L"C:/" + std::wstring(250, L'd') + L"/" + std::wstring(20, L'e'), L"\\\\?\\C:\\" + deep},
+        {L"C:\\x\\..\\.\\" + deep, L"\\\\?\\C:\\" + deep},
+        {L"\\\\server\\share\\" + deep, L"\\\\?\\UNC\\server\\share\\" + deep},
+        {L"\\\\?\\C:\\x\\..\\y", L"\\\\?\\C:\\x\\..\\y"},
+        {L"\\\\.\\NUL", L"\\\\.\\NUL"},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(SystemName(name), expected) << name.size() << " units";
+}
+
+TEST(OpenSourceOnWindows, APartOfMoreThan255UnitsIsTooLong) {
+    const std::pair<std::wstring, bool> cases[] = {
+        {std::wstring(255, L'n'), false},
+        {std::wstring(256, L'n'), true},
+        {L"C:\\" + std::wstring(255, L'n') + L"\\" + std::wstring(255, L'n'), false},
+        {L"C:\\" + std::wstring(255, L'n') + L"/" + std::wstring(256, L'n'), true},
+        {L"C:\\" + std::wstring(256, L'n') + L"\\x", true},
+        {std::wstring(1000, L'\\'), false},
+    };
+    for (const auto& [name, tooLong] : cases)
+        EXPECT_EQ(HasOverlongPart(name), tooLong) << name.size() << " units";
 }
 
 TEST(OpenSourceOnWindows, ReadsBytesAsTheyAre) {

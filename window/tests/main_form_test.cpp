@@ -2,9 +2,11 @@
 #include "help_text.h"
 #include "jumblore/generator_state.h"
 #include "modal_answer.h"
+#include "save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -484,12 +486,7 @@ private slots:
     // and whole in the tooltip; it never widens the window, at any length.
     void aLongFileNameNeverWidensTheWindow_data() {
         QTest::addColumn<int>("length");
-#if defined(Q_OS_WIN)
-        // Windows' file layer keeps names of at most 255 UTF-16 units.
-        const int lengths[] = {100, 150, 250};
-#else
         const int lengths[] = {100, 150, 295, 472};
-#endif
         for (const int length : lengths)
             QTest::addRow("%d characters", length) << length;
     }
@@ -535,6 +532,51 @@ private slots:
         QCOMPARE(form_->width(), before.width() + 300);
         form_->resize(before);
         QTRY_COMPARE(line->text(), elided);
+    }
+
+    // Past Windows' old limit of 260 characters a sample is read, and the text saved,
+    // as with a short name, on every system alike.
+    void readsAndSavesAtAnyPathLength_data() {
+        QTest::addColumn<int>("length");
+        for (const int length : {259, 260, 261, 300, 1000})
+            QTest::addRow("%d characters", length) << length;
+    }
+
+    void readsAndSavesAtAnyPathLength() {
+        QFETCH(int, length);
+        QString folder = folder_.path();
+        while (length - folder.size() > 60)
+            folder += QLatin1Char('/') + QString(49, QLatin1Char('f'));
+        QVERIFY(QDir().mkpath(folder));
+        const auto named = [&](char letter) {
+            return folder + QLatin1Char('/') +
+                   QString(length - folder.size() - 5, QLatin1Char(letter)) +
+                   QStringLiteral(".txt");
+        };
+        const QString sample = named('x');
+        QCOMPARE(sample.size(), length);
+        QFile file(sample);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the cat sat on the mat") == 22);
+        file.close();
+
+        // A refusal would show the error dialog: answered, so that it fails the test
+        // rather than waiting for a user.
+        const ModalAnswer refusal([](QWidget* modal) { modal->close(); });
+        LoadFile(sample);
+        QCOMPARE(Status()->simpleText(), QDir::toNativeSeparators(sample));
+        Generate()->click();
+        const QString text = Memo()->toPlainText();
+        QVERIFY(text.contains(QLatin1Char('t')));
+
+        const QString saved = named('s');
+        SaveFileDialog::ReplaceChooser(
+            [&](QWidget*, const QString&) { return QDir::toNativeSeparators(saved); });
+        const auto restore = qScopeGuard([] { SaveFileDialog::RestoreChooser(); });
+        form_->findChild<QAction*>(QStringLiteral("actionSaveTextAs"))->trigger();
+        QVERIFY(!refusal.Answered());
+        QFile back(saved);
+        QVERIFY2(back.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(saved));
+        QCOMPARE(QString::fromUtf8(back.readAll()), text);
     }
 
     // The error dialog, answered with OK or Esc: the window carries on and works.

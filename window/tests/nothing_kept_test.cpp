@@ -61,11 +61,13 @@ class NothingKeptTest : public FormFixture {
     Q_OBJECT
 
 private slots:
-    // Each case starts with no settings of Qt's at all, not even an empty file.
+    // Each case starts with no settings of Qt's at all, not even an empty file, in the
+    // user's own store (the registry on Windows), which the program has left alone.
     void init() {
         QString fileName;
         {
-            QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                               QStringLiteral("QtProject"));
             settings.clear();
             fileName = settings.fileName();
         }
@@ -88,7 +90,8 @@ private slots:
     void loadGenerateAndSaveLeaveTheUsersSettingsAsTheyWere() {
         QFETCH(bool, othersKept);
         if (othersKept) {
-            QSettings others(QSettings::UserScope, QStringLiteral("QtProject"));
+            QSettings others(QSettings::NativeFormat, QSettings::UserScope,
+                             QStringLiteral("QtProject"));
             others.setValue(QStringLiteral("FileDialog/lastVisited"),
                             QStringLiteral("file:///somewhere/else"));
             others.setValue(QStringLiteral("FileDialog/history"),

@@ -5,6 +5,7 @@
 #include "main_form.h"
 #include "modal_answer.h"
 #include "save_text.h"
+#include "toolkit_settings_guard.h"
 #include "window_test_support.h"
 
 #include <QDir>
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
         return 3;
 #endif
+    // As the program does: every suite meets the toolkit's settings as users do.
+    KeepToolkitSettingsInTheProcess();
     if (qEnvironmentVariableIsSet("JUMBLORE_TEST_ABORT_CHILD"))
         return AbortChild();
     if (!savePath.isEmpty())

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Runs the installer under wine64 in a fresh prefix, silently, once for the user alone
-# and once for every user: the programs installed are the zip's own byte for byte, the
-# Start-menu entry and the Apps entry are there (in the 64-bit registry view), and a
-# silent uninstall leaves no file, folder, shortcut or registry key of ours.
+# Runs the installer under wine64 in a fresh prefix, silently, for the user alone (the
+# default, and with /CurrentUser) and for every user, each with and without the
+# command-line component: the programs installed are the zip's own byte for byte, the
+# Start-menu entry and the Apps entry are there (in the 64-bit registry view), named
+# "Jumblore Generator", the component puts the folder on the user's or the system's
+# PATH and a console in the Start menu, and a silent uninstall leaves no file,
+# folder, shortcut or registry key of ours and the PATH as it was. The installer asks
+# for no elevation in its manifest; what wine cannot show (a UAC prompt, the elevated
+# copy for every user) it does not test.
 set -euo pipefail
 build=$1
 version=$2
@@ -28,11 +33,27 @@ installer="$build/packages/jumblore-$version-win64.exe"
 (cd "$work" && unzip -q "$work/out/jumblore-$version-win64.zip")
 zip_folder="$work/jumblore-$version-win64"
 
-# The installer's own version information, from project().
-wrestool -x --raw --type=16 "$installer" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' |
-    grep -q "ProductVersion.*$version" || fail "the installer has no version information $version"
+# The version information of the installer, and of the uninstaller it writes, from
+# project(), under the one name.
+version_information() {
+    wrestool -x --raw --type=16 "$1" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0'
+}
+check_version_information() { # PROGRAM LABEL
+    local information
+    information=$(version_information "$1")
+    grep -q "ProductVersion.*$version" <<<"$information" || fail "$2 has no version information $version"
+    grep -q "ProductName.*Jumblore Generator" <<<"$information" || fail "$2: ProductName"
+    grep -q "FileDescription.*Jumblore Generator $version Setup" <<<"$information" ||
+        fail "$2: FileDescription"
+}
+check_version_information "$installer" "the installer"
+# It asks for no elevation: an install just for the user needs none.
+wrestool -x --raw --type=24 "$installer" | grep -q '<requestedExecutionLevel level="asInvoker"' ||
+    fail "the installer's manifest asks for more than asInvoker"
+echo "installer: version $version as Jumblore Generator, and no elevation asked for"
 
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# No menu builder: what an install makes stays in the prefix.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM
 mkdir -p "$WINEPREFIX"
 wineserver -p
@@ -68,8 +89,24 @@ registry_of_ours() {
     true
 }
 
+# The Path of the user's or the system's environment, as reg lists it.
+environment_key() {
+    if [ "$1" = HKLM ]; then
+        echo 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment'
+    else
+        echo 'HKCU\Environment'
+    fi
+}
+path_of() { # ROOT; nothing when there is no Path
+    local listing
+    listing=$(wine reg query "$(environment_key "$1")" /v Path 2>&1 | tr -d '\r') || true
+    sed -n 's/^ *Path *REG_[A-Z_]* *//p' <<<"$listing"
+}
+
 check_mode() {
-    local flags=$1 mode=$2 root=$3 folder=$4 menu=$5
+    local flags=$1 mode=$2 root=$3 folder=$4 menu=$5 path_before console
+    console="$menu/Jumblore Generator command line.lnk"
+    path_before=$(path_of "$root")
     # shellcheck disable=SC2086 # no flags at all is one of the cases
     wine "$installer" /S $flags </dev/null >/dev/null 2>&1 || fail "$mode: the installer failed"
     [ -d "$folder" ] || fail "$mode: nothing in $folder"
@@ -77,9 +114,22 @@ check_mode() {
         cmp -s "$zip_folder/$file" "$folder/$file" || fail "$mode: $file is not the zip's"
     done
     [ -f "$folder/Uninstall.exe" ] || fail "$mode: no uninstaller"
+    check_version_information "$folder/Uninstall.exe" "$mode: the uninstaller"
     [ -f "$menu/Jumblore Generator.lnk" ] || fail "$mode: no Start-menu entry in $menu"
+    local windows_folder
+    windows_folder=$(winepath -w "$folder" 2>/dev/null | tr -d '\r')
+    if [[ "$flags" == */CommandLine* ]]; then
+        [ -f "$console" ] || fail "$mode: no console entry in $menu"
+        local expected="$path_before;$windows_folder"
+        [ -n "$path_before" ] || expected=$windows_folder
+        [ "$(path_of "$root")" = "$expected" ] ||
+            fail "$mode: the PATH is '$(path_of "$root")', not '$expected'"
+    else
+        [ ! -e "$console" ] || fail "$mode: a console entry without the component"
+        [ "$(path_of "$root")" = "$path_before" ] || fail "$mode: the PATH changed without the component"
+    fi
     read_entry "$root"
-    [ "$(value DisplayName)" = "Jumblore $version" ] || fail_entry "$mode: DisplayName"
+    [ "$(value DisplayName)" = "Jumblore Generator" ] || fail_entry "$mode: DisplayName"
     [ "$(value DisplayVersion)" = "$version" ] || fail_entry "$mode: DisplayVersion"
     [ "$(value Publisher)" = "The Jumblore developers" ] || fail_entry "$mode: Publisher"
     [[ "$(value DisplayIcon)" == *'jumblore.exe"' ]] || fail_entry "$mode: DisplayIcon"
@@ -107,14 +157,33 @@ check_mode() {
     [ ! -e "$folder" ] || fail "$mode: left $(find "$folder" | head -5 | tr '\n' ' ')"
     [ ! -e "$menu/Jumblore Generator.lnk" ] || fail "$mode: left the Start-menu entry"
     [ -z "$(registry_of_ours)" ] || fail "$mode: left $(registry_of_ours | tr '\n' ' ')"
-    echo "$mode: a silent uninstall left nothing of ours"
+    [ ! -e "$console" ] || fail "$mode: left the console entry"
+    [ "$(path_of "$root")" = "$path_before" ] ||
+        fail "$mode: the PATH is '$(path_of "$root")' after the uninstall, not '$path_before'"
+    if [ -z "$path_before" ] &&
+        [[ "$(wine reg query "$(environment_key "$root")" /v Path 2>&1)" == *REG_* ]]; then
+        fail "$mode: left a Path value that the install made"
+    fi
+    echo "$mode: a silent uninstall left nothing of ours, and the PATH as it was"
 }
 
 one_user=("$user_dir/AppData/Local/Programs/Jumblore"
     "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs")
 all_users=("$drive_c/Program Files/Jumblore" "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs")
-check_mode /CurrentUser CurrentUser HKCU "${one_user[@]}"
+programs=$(dirname "${one_user[0]}")
+# A fresh profile has no Programs folder of its own: the first install makes it and
+# its uninstall takes it away; one that was there stays, even empty.
+rm -rf "$programs"
+check_mode "" CurrentUser HKCU "${one_user[@]}"
+[ ! -e "$programs" ] || fail "the uninstall left the Programs folder it made"
+echo "CurrentUser: the Programs folder the install made is gone again"
+mkdir -p "$programs"
+check_mode "/CurrentUser /CommandLine" CurrentUser HKCU "${one_user[@]}"
+[ -d "$programs" ] || fail "the uninstall took away a Programs folder it did not make"
+echo "CurrentUser: the Programs folder that was there stays"
+# The user's PATH with entries of its own, one of them empty, which stay as they are.
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d 'C:\tools;;%USERPROFILE%\bin' /f \
+    >/dev/null 2>&1 || fail "setting the user's PATH"
+check_mode "/CommandLine" CurrentUser HKCU "${one_user[@]}"
 check_mode /AllUsers AllUsers HKLM "${all_users[@]}"
-# wine's user is an administrator, so with no flag the installer takes every user, as
-# it does when elevated; unelevated, it takes the one.
-check_mode "" AllUsers HKLM "${all_users[@]}"
+check_mode "/AllUsers /CommandLine" AllUsers HKLM "${all_users[@]}"

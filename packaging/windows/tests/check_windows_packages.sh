@@ -33,20 +33,32 @@ for file in jumblore.exe jumblore-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll 
     [ -f "$folder/$file" ] || fail "the zip lacks $file"
 done
 echo "zip: $(unzip -l "$zip" | tail -1)"
-# Both programs carry the manifest (Windows 10 and 11, and the DPI awareness Qt asks
-# for), a version resource with the project's version, and the icon.
+# Every text file with Windows' line ends: a CR before each LF.
+while IFS= read -r -d '' text; do
+    lines=$(tr -cd '\n' <"$text" | wc -c)
+    pairs=$(grep -c $'\r$' "$text" || true)
+    [ "$lines" -gt 0 ] && [ "$lines" = "$pairs" ] ||
+        fail "${text#"$folder/"} has not CR LF line ends ($pairs of $lines lines)"
+done < <(find "$folder" -name '*.txt' -print0)
+echo "text files: CR LF line ends in $(find "$folder" -name '*.txt' | wc -l) of them"
+# Both programs carry the manifest (Windows 10 and 11, the DPI awareness Qt asks for,
+# and long paths), a version resource with the project's version, and the icon.
 for program in jumblore.exe jumblore-cli.exe; do
     manifest=$(wrestool -x --raw --type=24 "$folder/$program")
     grep -q '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' <<<"$manifest" ||
         fail "$program names not Windows 10 and 11 in a manifest"
     grep -q '>PerMonitorV2<' <<<"$manifest" || fail "$program is not per-monitor DPI aware"
+    grep -q '<longPathAware [^>]*>true<' <<<"$manifest" || fail "$program is not long-path aware"
     wrestool -x --raw --type=16 "$folder/$program" | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
         tr -d '\0' | grep -q "ProductVersion.*$version" || fail "$program has no version $version"
+    wrestool -x --raw --type=16 "$folder/$program" | iconv -f UTF-16LE -t UTF-8 2>/dev/null |
+        tr -d '\0' | grep -q "ProductName.*Jumblore Generator" || fail "$program: ProductName"
     [ -n "$(wrestool -l --type=14 "$folder/$program")" ] || fail "$program has no icon"
 done
 echo "programs: a manifest, version $version and the icon on each"
 
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# No menu builder: what an install makes stays in the prefix.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 mkdir -p "$WINEPREFIX"
 # Nothing of the build machine's: the programs must find everything in their folder.
 unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM

@@ -54,6 +54,28 @@ compare "a missing file" -p3 missing.txt
 compare "a missing folder" -p3 no/such.txt
 compare "bad usage" --pattern 9 ctrl-z.txt
 compare "not a number" --seed 0x10 ctrl-z.txt
+# Names of every length around Windows' old limit of 260 characters and far past it:
+# folders of 49 characters, and a file that makes the full path LENGTH characters long
+# on Linux (under wine, with its drive letter, two more). Each is named relatively, so
+# that the messages match; the last two are a missing file and a missing folder there.
+deep_name() { # LENGTH: makes the folders and prints the name, relative to here
+    local length=$1 name=
+    while [ $((length - ${#PWD} - 1 - ${#name})) -gt 60 ]; do
+        name+=$(printf 'f%.0s' $(seq 49))/
+    done
+    mkdir -p "$name"
+    name+=$(printf 'x%.0s' $(seq $((length - ${#PWD} - 1 - ${#name} - 4)))).txt
+    echo "$name"
+}
+for length in 255 259 260 261 300 1000; do
+    name=$(deep_name "$length")
+    cp the-tyger.txt "$name"
+    compare "a path of $length characters" -p3 -n200 "$name"
+done
+compare "a missing file at 1000 characters" -p3 "${name%/*}/absent.txt"
+compare "a missing folder at 1000 characters" -p3 "${name%/*}/no/such.txt"
+compare "a name of 256 characters at 1000" -p3 "${name%/*}/$(printf 'n%.0s' $(seq 256))"
+
 compare "version" --version
 compare "help" --help
 
