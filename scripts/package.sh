@@ -89,9 +89,11 @@ echo "lintian: no errors or warnings"
 step "lintian"
 
 debs=("$out"/packages/jumblore_"$version"_*.deb "$out"/packages/jumblore-cli_"$version"_*.deb)
-# piuparts needs root: it unpacks the chroot and installs into it as dpkg does.
+# piuparts needs root: it unpacks the chroot and installs into it as dpkg does. Both
+# packages are installed, removed, installed again over what removing leaves, and
+# purged; nothing may be left behind or broken.
 "${as_root[@]}" piuparts --basetgz="$chroot_tarball" --keep-sources-list \
-    --distribution="$chroot_suite" --warn-on-debsums-errors "${debs[@]}" \
+    --distribution="$chroot_suite" --install-remove-install "${debs[@]}" \
     >"$out/packages/piuparts.log" 2>&1 ||
     { tail -n 60 "$out/packages/piuparts.log"; echo "piuparts failed" >&2; exit 1; }
 tail -n 1 "$out/packages/piuparts.log"
@@ -105,11 +107,12 @@ cat "$out/packages/autopkgtest/summary"
 step "autopkgtest"
 
 # The same source again: another build folder (sbuild's is /build/<its own name>, this
-# one is longer), later, with another umask and without the tests. dpkg-buildpackage
-# resets the umask for the build itself, as Debian's builders do.
+# one is longer), later, with another umask, another number of jobs, and without the
+# tests or what only they need (the nocheck profile). dpkg-buildpackage resets the
+# umask for the build itself, as Debian's builders do.
 sleep 1
 (umask 002 && DEB_BUILD_OPTIONS="nocheck parallel=$(($(nproc) > 1 ? $(nproc) / 2 : 1))" \
-    sbuild_in "$out/second" --build-path=/build/a-second-build-of-jumblore)
+    sbuild_in "$out/second" --build-path=/build/a-second-build-of-jumblore --profiles=nocheck)
 differ=0
 for deb in "$out"/packages/*.deb; do
     name=$(basename "$deb")
