@@ -16,7 +16,7 @@ else
     tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$out/jumblore" -xf -
 fi
 cd "$out/jumblore"
-if ! DEB_BUILD_OPTIONS="nocheck parallel=4" \
+if ! DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
     dpkg-buildpackage -us -uc >"$out/build.log" 2>&1; then
     tail -n 60 "$out/build.log"
     echo "FAIL: dpkg-buildpackage; see $out/build.log"
