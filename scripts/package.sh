@@ -9,8 +9,9 @@
 #   - lintian --pedantic on the .changes (source and binaries): no error or warning;
 #   - piuparts in that chroot: both packages install, remove and purge cleanly;
 #   - autopkgtest on the installed packages (debian/tests), in that chroot;
-#   - a second build in another folder, later, under another umask and without the
-#     tests: the same bytes, else diffoscope tells where they differ.
+#   - a second build, alongside those checks, in another folder, later, under another
+#     umask and without the tests: the same bytes, else diffoscope tells where they
+#     differ.
 # Everything lands in build-package/: the source package and the .changes in it, the
 # .debs and the logs in build-package/packages/.
 set -euo pipefail
@@ -77,6 +78,16 @@ changes="$out/packages/jumblore_${version}_$(dpkg --print-architecture).changes"
 ls "$out"/packages/*.deb
 step "sbuild (build and tests)"
 
+# The same source again, while the checks below run: another build folder (sbuild's is
+# /build/<its own name>, this one is longer), later, with another umask, another number
+# of jobs, and without the tests or what only they need (the nocheck profile).
+# dpkg-buildpackage resets the umask for the build itself, as Debian's builders do.
+# Compared at the end; a run that fails before waits for it.
+(umask 002 && DEB_BUILD_OPTIONS="nocheck parallel=$(($(nproc) > 1 ? $(nproc) / 2 : 1))" \
+    sbuild_in "$out/second" --build-path=/build/a-second-build-of-jumblore --profiles=nocheck) &
+second=$!
+trap '[ -z "$second" ] || wait "$second"' EXIT
+
 # What a Debian maintainer runs first: any error or warning fails the packaging; each
 # override says why in debian/.
 lintian --pedantic --display-info --show-overrides --tag-display-limit 0 "$changes" \
@@ -106,13 +117,9 @@ autopkgtest --output-dir="$out/packages/autopkgtest" --setup-commands="apt-get u
 cat "$out/packages/autopkgtest/summary"
 step "autopkgtest"
 
-# The same source again: another build folder (sbuild's is /build/<its own name>, this
-# one is longer), later, with another umask, another number of jobs, and without the
-# tests or what only they need (the nocheck profile). dpkg-buildpackage resets the
-# umask for the build itself, as Debian's builders do.
-sleep 1
-(umask 002 && DEB_BUILD_OPTIONS="nocheck parallel=$(($(nproc) > 1 ? $(nproc) / 2 : 1))" \
-    sbuild_in "$out/second" --build-path=/build/a-second-build-of-jumblore --profiles=nocheck)
+wait "$second" || exit 1
+second=
+step "second build (alongside the checks)"
 differ=0
 for deb in "$out"/packages/*.deb; do
     name=$(basename "$deb")
@@ -125,5 +132,5 @@ for deb in "$out"/packages/*.deb; do
     fi
 done
 [ "$differ" -eq 0 ] || exit 1
-step "second build, compared"
+step "comparison"
 echo "== package: done in $((SECONDS - started)) s; the packages are in $out/packages"
