@@ -1,9 +1,9 @@
-# The release the build describes, from the newest entry of packaging/changelog as
+# The release the build describes, from the newest entry of debian/changelog as
 # dpkg-parsechangelog reads it: its version must be the project's, and its date is the
 # release date that the man pages, the AppStream metadata and --version show, and the
 # time stamp of every file a build makes reproducibly (SOURCE_DATE_EPOCH, unless the
 # caller sets one). Editing the changelog configures again.
-set(changelog ${PROJECT_SOURCE_DIR}/packaging/changelog)
+set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
 find_program(DATE date REQUIRED)
@@ -17,7 +17,7 @@ endfunction()
 
 jumblore_changelog_field(Version version)
 if(NOT version STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "packaging/changelog's newest entry is ${version}, but the "
+    message(FATAL_ERROR "debian/changelog's newest entry is ${version}, but the "
                         "project is ${PROJECT_VERSION}: add an entry for the new version")
 endif()
 jumblore_changelog_field(Timestamp JUMBLORE_RELEASE_TIMESTAMP)

@@ -12,7 +12,8 @@ ensure_packages \
     libgtest-dev libbenchmark-dev \
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev libxcb1-dev \
     desktop-file-utils appstream dpkg-dev lintian mandoc binutils bash-completion \
-    weston qt6-wayland xvfb xauth x11-utils xdotool openbox
+    weston qt6-wayland xvfb xauth x11-utils xdotool openbox fonts-dejavu-core \
+    debhelper devscripts
 
 # JUMBLORE_CMAKE_ARGS: further configure arguments, such as CI's
 # -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.

@@ -13,16 +13,21 @@ usr/bin/jumblore-cli
 usr/share/applications/io.github.jumblore.Jumblore.desktop
 usr/share/bash-completion/completions/jumblore-cli
 usr/share/doc/jumblore-cli/README
-usr/share/doc/jumblore-cli/changelog.gz
-usr/share/doc/jumblore-cli/copyright
+usr/share/doc/jumblore-cli/examples/chanson-d-automne.txt
+usr/share/doc/jumblore-cli/examples/genesis-chapter-1.txt
+usr/share/doc/jumblore-cli/examples/gettysburg-address.txt
+usr/share/doc/jumblore-cli/examples/the-tyger.txt
 usr/share/doc/jumblore/README
-usr/share/doc/jumblore/changelog.gz
-usr/share/doc/jumblore/copyright
+usr/share/doc/jumblore/examples/chanson-d-automne.txt
+usr/share/doc/jumblore/examples/genesis-chapter-1.txt
+usr/share/doc/jumblore/examples/gettysburg-address.txt
+usr/share/doc/jumblore/examples/the-tyger.txt
 usr/share/icons/hicolor/48x48/apps/io.github.jumblore.Jumblore.png
 usr/share/icons/hicolor/scalable/apps/io.github.jumblore.Jumblore.svg
 usr/share/man/man1/jumblore-cli.1.gz
 usr/share/man/man1/jumblore.1.gz
-usr/share/metainfo/io.github.jumblore.Jumblore.metainfo.xml"
+usr/share/metainfo/io.github.jumblore.Jumblore.metainfo.xml
+usr/share/metainfo/io.github.jumblore.cli.metainfo.xml"
 actual=$(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
     echo "Installed files differ from those expected:"

@@ -7,11 +7,8 @@ desktop=$1
 metainfo=$2
 version=$3
 
-# Debian 12's appstreamcli (0.16) predates AppStream 1.0's <developer id=...>, which it
-# calls an unknown tag; newer validators know it.
 findings=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 |
-    grep -E '^[EWIP]: ' | grep -v -e ' cid-contains-uppercase-letter ' \
-        -e "^I: [^ ]* unknown-tag developer\$" || true)
+    grep -E '^[EWIP]: ' | grep -v -e ' cid-contains-uppercase-letter ' || true)
 if [ -n "$findings" ]; then
     echo "appstreamcli validate --pedantic: $findings"
     exit 1
