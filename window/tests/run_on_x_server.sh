@@ -37,12 +37,16 @@ suite() {
     fi
     local log
     log=$(mktemp)
-    JUMBLORE_WINDOW_SUITE=$only QT_SCALE_FACTOR=$scale "$tests" >"$log" 2>&1
+    # Bounded, and its output too: after a test function's time-out Qt 6.4's crash
+    # handler can go on writing the same lines for ever, which would hide the failure
+    # behind CTest's time-out and fill the disk.
+    JUMBLORE_WINDOW_SUITE=$only QT_SCALE_FACTOR=$scale timeout -k 5 150 "$tests" 2>&1 |
+        head -c 1000000 >"$log"
     local run="${manager:-no window manager}, $geometry at scale $scale, ${only:-every suite}"
     if grep -q "^All window tests passed" "$log"; then
         echo "$run: passed"
     else
-        cat "$log"
+        grep -v -x "Received signal 6 (SIGABRT)" "$log" | grep -v "function time: " | head -n 300
         echo "FAIL: $run"
         failed=1
     fi
