@@ -3,7 +3,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -75,4 +78,15 @@ QMargins LikelyFrame(double ratio) {
         return static_cast<int>(std::ceil(screenPixels / ratio));
     };
     return {pixels(4), pixels(30), pixels(4), pixels(4)};
+}
+
+void WidenToCaption(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const QSize border = button->size() - room.size();
+    button->resize(button->size().expandedTo(needed + border));
 }

@@ -7,6 +7,7 @@
 
 class QFont;
 class QMainWindow;
+class QPushButton;
 class QWidget;
 
 // The form's positions and sizes are those of the toolkit's default font, 9 points
@@ -41,3 +42,7 @@ FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const 
 // What a window manager's title bar and borders are likely to add, before the window
 // is shown and the real ones are known: generous, so that a form that fits does.
 QMargins LikelyFrame(double ratio);
+
+// Makes `button` wide and tall enough for its caption in its font, keeping its
+// top-left corner; a button that has room already keeps its size.
+void WidenToCaption(QPushButton* button);

@@ -4,6 +4,8 @@
 #include "display_check.h"
 #include "error_reporter.h"
 #include "main_form.h"
+#include "quiet_runtime_folder.h"
+#include "translations.h"
 
 #include <cstdio>
 
@@ -12,10 +14,12 @@ int main(int, char** argv) {
         std::fprintf(stderr, "%s\n", DisplayCheckMessage(check));
         return 1;
     }
+    QuietenMissingRuntimeFolder();
     // Only the program's name is passed on, so that not even Qt's own options apply.
     static int argumentCount = 1;
     ReportingApplication application(argumentCount, argv);
     SetApplicationIdentity();
+    InstallTranslations();
     TJumbloreGenerator form;
     form.show();
     return application.exec();
