@@ -15,6 +15,8 @@ int RunDesktopUseTests(int argc, char** argv);
 int RunDesktopSettingsTests(int argc, char** argv);
 int RunSaveTextTests(int argc, char** argv);
 int RunDesktopSessionTests(int argc, char** argv);
+int RunDesktopConventionsTests(int argc, char** argv);
+int RunLanguagesTests(int argc, char** argv);
 int RunScreenFitTests(int argc, char** argv);
 int RunNothingKeptTests(int argc, char** argv);
 
