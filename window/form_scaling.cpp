@@ -33,6 +33,16 @@ double FontScaleFactor(const QFont& font) {
     return std::max(1.0, QFontMetricsF(font).height() / QFontMetricsF(design).height());
 }
 
+double CaptionScaleFactor(const QList<QWidget*>& captions, int designWidth) {
+    double factor = 1.0;
+    for (const QWidget* caption : captions) {
+        const int room = designWidth - RightMargin - caption->x();
+        if (room > 0)
+            factor = std::max(factor, double(caption->sizeHint().width()) / room);
+    }
+    return factor;
+}
+
 void ScaleForm(QMainWindow* form, QWidget* clientArea, QWidget* statusBar, double factor) {
     if (factor <= 1.0)
         return;

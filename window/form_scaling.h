@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -18,6 +19,13 @@ inline constexpr int DesignFontPixels = 12;
 // its line height to the design font's, never below 1. The screen's scale factor is
 // applied by the toolkit on top of this, so it plays no part here.
 double FontScaleFactor(const QFont& font);
+
+// How much larger than the design the form must be for the widest of `captions`
+// (labels, which size themselves to their text) to end inside it, `RightMargin` from
+// its right edge, never below 1: a bold font, or a translation, may be wider than the
+// design's text by more than its line is taller.
+inline constexpr int RightMargin = 7;
+double CaptionScaleFactor(const QList<QWidget*>& captions, int designWidth);
 
 // Scales every control of `clientArea`, the status bar's height and the window's size
 // by `factor`: the whole form grows as one, as it does for a higher dpi.

@@ -28,6 +28,7 @@
 #include <QShortcut>
 #include <QSizeGrip>
 #include <QTextCursor>
+#include <algorithm>
 
 TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
     : QMainWindow(parent)
@@ -46,13 +47,16 @@ TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
 }
 
 // The form is laid out for the default font at 96 dpi. The toolkit scales it for the
-// screen's dpi; a larger desktop font scales it as a whole here, so that no text is
-// cut, as far as the screen has room: on a small screen the form and its font are
+// screen's dpi; a larger desktop font, or a caption wider than the design's (a bold
+// font, a translation), scales it as a whole here, so that no text is cut, as far as
+// the screen has room: on a small screen the form and its font are
 // scaled less. The stored position is in screen pixels and is not scaled.
 void TJumbloreGenerator::FitToFontAndScreen() {
     const QScreen* shownOn = screen();
-    const double wanted = FontScaleFactor(font());
     const QSize design = size();
+    const double wanted = std::max(
+        FontScaleFactor(font()),
+        CaptionScaleFactor({ui_->lblPattern, ui_->lblOutput, ui_->lblSeed}, design.width()));
     const QPoint stored(344, 122);
     const FormFit fit = FitForm(design, wanted, LikelyFrame(shownOn->devicePixelRatio()),
                                 shownOn->availableGeometry(), shownOn->geometry(),
