@@ -10,6 +10,7 @@ umask 022
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 ensure_packages cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev \
+    qt6-tools-dev qt6-l10n-tools \
     dpkg-dev file binutils lintian
 
 build="$root/build-package"

@@ -71,9 +71,10 @@ done
 [ -f "$work/jumblore-cli/usr/share/bash-completion/completions/jumblore-cli" ] ||
     fail "jumblore-cli lacks its bash completion"
 
-# A Wayland session without X needs Qt's Wayland plugin.
-[ "$(dpkg-deb -f "$window" Recommends)" = qt6-wayland ] ||
-    fail "jumblore does not recommend qt6-wayland"
+# A Wayland session without X needs Qt's Wayland plugin; Qt's dialogs need its own
+# translations to be in the window's language.
+[ "$(dpkg-deb -f "$window" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
+    fail "jumblore does not recommend qt6-wayland and qt6-translations-l10n"
 
 apt-get install --simulate --no-install-recommends "$window" "$cli" >"$work/simulate.log" 2>&1 ||
     { cat "$work/simulate.log"; fail "the packages do not install"; }
