@@ -187,6 +187,10 @@ bool TJumbloreGenerator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->btnGenerate && event->type() == QEvent::EnabledChange)
         for (QShortcut* shortcut : generateShortcuts_)
             shortcut->setEnabled(ui_->btnGenerate->isEnabled());
+    // A window's size limits are set before it is shown, or change its layout.
+    if (watched == this &&
+        (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
+        KeepTheGripToAResizableWindow();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -243,4 +247,22 @@ void TJumbloreGenerator::NameWhatScreenReadersFind() {
     ui_->OutputMemo->horizontalScrollBar()->setAccessibleName(tr("Text horizontal scroll bar"));
     if (auto* grip = ui_->StatusBar1->findChild<QSizeGrip*>())
         grip->setAccessibleName(tr("Resize the window"));
+    installEventFilter(this);
+}
+
+// The size grip is there only while the window can be resized: not at a fixed size
+// (here), maximised or full screen (the grip sees to those itself). The status bar
+// makes a new grip, hidden, each time it is enabled.
+void TJumbloreGenerator::KeepTheGripToAResizableWindow() {
+    const bool resizable = minimumSize() != maximumSize();
+    if (ui_->StatusBar1->isSizeGripEnabled() == resizable)
+        return;
+    ui_->StatusBar1->setSizeGripEnabled(resizable);
+    auto* grip = ui_->StatusBar1->findChild<QSizeGrip*>();
+    if (grip == nullptr)
+        return;
+    grip->setAccessibleName(tr("Resize the window"));
+    if (ui_->StatusBar1->isVisible() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        grip->show();
 }

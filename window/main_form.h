@@ -46,6 +46,7 @@ private:
     void OfferSavingTheText();
     void SaveTextAs();
     void NameWhatScreenReadersFind();
+    void KeepTheGripToAResizableWindow();
 
     std::unique_ptr<Ui::TJumbloreGenerator> ui_;
     OpenFileDialog OpenDialog1;
