@@ -15,6 +15,7 @@
 #include "return_presses_button.h"
 #include "save_text.h"
 #include "screen_pixel_placement.h"
+#include "screen_reader_notice.h"
 #include "text_zoom.h"
 #include "ui_main_form.h"
 
@@ -213,6 +214,7 @@ void TJumbloreGenerator::LoadSource(const QString& path) {
     jumblore::OpenSource(generator_, GeneratorFileName(path));
     ui_->StatusBar1->setSimpleText(ShownFileName(generator_.SourceFileName));
     ui_->btnGenerate->setEnabled(true);
+    notice_->Announce(ui_->StatusBar1->simpleText());
 }
 
 // One Generate is one step of the text area's undo: Ctrl+Z brings back what it showed
@@ -238,6 +240,7 @@ void TJumbloreGenerator::btnGenerateClick() {
     // The text area is empty here: its text followed by the line break and the output.
     text.movePosition(QTextCursor::End);
     text.insertText(TextFromBytes("\r\n" + result.OutputText));
+    notice_->Announce(ui_->OutputMemo->toPlainText().trimmed());
 }
 
 // The parts of the window that the toolkit adds have names too, in the window's
@@ -248,6 +251,7 @@ void TJumbloreGenerator::NameWhatScreenReadersFind() {
     if (auto* grip = ui_->StatusBar1->findChild<QSizeGrip*>())
         grip->setAccessibleName(tr("Resize the window"));
     installEventFilter(this);
+    notice_ = new ScreenReaderNotice(this);
 }
 
 // The size grip is there only while the window can be resized: not at a fixed size

@@ -11,6 +11,7 @@
 
 class QAction;
 class QShortcut;
+class ScreenReaderNotice;
 
 namespace Ui {
 class TJumbloreGenerator;
@@ -53,6 +54,7 @@ private:
     QList<QShortcut*> generateShortcuts_;
     QAction* saveTextAs_ = nullptr;
     QAction* about_ = nullptr;
+    ScreenReaderNotice* notice_ = nullptr;
     // Where the frame goes in screen pixels once the window is first shown, when the
     // toolkit's own placement may be a pixel off.
     std::optional<QPoint> screenPixelsOnShow_;

@@ -27,7 +27,13 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("language");
-        for (const QString language : {"C", "de_DE", "fr_FR", "es_ES"})
+#if defined(Q_OS_WIN)
+        // Under wine a form takes seconds: English and the longest translation.
+        const QStringList languages = {"C", "fr_FR"};
+#else
+        const QStringList languages = {"C", "de_DE", "fr_FR", "es_ES"};
+#endif
+        for (const QString& language : languages)
             for (const QString& family : DesktopFontFamilies())
                 for (const bool bold : {false, true})
                     for (const qreal points : {9.0, 13.5, 18.0})
