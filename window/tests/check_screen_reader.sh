@@ -61,12 +61,16 @@ dbus-run-session -- bash -c '
     press ctrl+g 3
     press ctrl+Home
     for _ in 1 2 3 4 5 6; do
-        press Tab 1.5
+        press Tab 2
     done
-    sleep 6
+    sleep 8
     kill "$program" 2>/dev/null
+    # Orca writes the end of its log as it stops: it is given the time to.
     kill "$orca" 2>/dev/null
-    sleep 1
+    for _ in $(seq 100); do
+        kill -0 "$orca" 2>/dev/null || break
+        sleep 0.1
+    done
     kill -KILL "$orca" 2>/dev/null
     true
 '
