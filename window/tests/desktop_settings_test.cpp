@@ -75,7 +75,9 @@ private slots:
         for (const char* label : {"lblPattern", "lblOutput", "lblSeed"})
             widest = std::max(widest, QFontMetrics(font).horizontalAdvance(
                                           DrawnCaption(form.findChild<QLabel*>(label)->text())));
-        const bool labelNeedsRoom = 480 * byFont + widest > 685 * byFont;
+        // A label ends 7 pixels of the design short of the form's right edge; its
+        // size hint may be a pixel or two wider than its text.
+        const bool labelNeedsRoom = widest + 4 > (685 - 7 - 480) * byFont;
         QVERIFY2(factor > byFont - 0.01, qPrintable(QString::number(factor)));
         if (!labelNeedsRoom)
             QVERIFY2(std::abs(factor - byFont) < 0.01, qPrintable(QString::number(factor)));
