@@ -20,6 +20,10 @@ if(JUMBLORE_BUILD_WINDOW)
     get_filename_component(JUMBLORE_QT_BIN ${qt_core_dll} DIRECTORY)
     get_filename_component(JUMBLORE_QT_PLUGINS ${JUMBLORE_QT_BIN}/../plugins ABSOLUTE)
     list(APPEND dll_folders ${JUMBLORE_QT_BIN})
+    # Qt's own translations, qtbase_LANG.qm, are the same files on every system:
+    # Debian's (qt6-translations-l10n), shipped beside the program.
+    find_path(JUMBLORE_QT_TRANSLATIONS_DIR qtbase_de.qm PATHS /usr/share/qt6/translations
+              NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
 endif()
 list(REMOVE_DUPLICATES dll_folders)
 # WINEPATH takes ';' between folders, which a CMake list would split: use \;.

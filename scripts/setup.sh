@@ -12,8 +12,9 @@ ensure_packages \
     libgtest-dev libbenchmark-dev \
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 libgl-dev libxcb1-dev \
     desktop-file-utils appstream dpkg-dev lintian mandoc binutils bash-completion \
-    weston qt6-wayland xvfb xauth x11-utils xdotool openbox fonts-dejavu-core \
-    debhelper devscripts
+    weston qt6-wayland xvfb xauth x11-utils xdotool openbox python3 \
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
+    fonts-dejavu-core fonts-noto-core fonts-liberation2 debhelper devscripts
 
 # JUMBLORE_CMAKE_ARGS: further configure arguments, such as CI's
 # -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.

@@ -26,6 +26,7 @@ step() {
 
 ensure_packages g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev \
     cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev googletest \
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
     xvfb xauth xdotool x11-utils librsvg2-bin icoutils unzip p7zip-full python3
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)

@@ -5,6 +5,12 @@
 #include <cstdlib>
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 namespace {
 
 bool IsSet(const char* variable) {
@@ -26,6 +32,41 @@ bool HasWaylandPlugin() {
                 .isEmpty();
 }
 
+// Whether the X server that DISPLAY names lets us in, as Qt's connection would.
+bool XServerAnswers() {
+    if (!IsSet("DISPLAY"))
+        return false;
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// Whether a compositor listens on the socket that WAYLAND_DISPLAY names: a path, or a
+// name in XDG_RUNTIME_DIR.
+bool CompositorAnswers() {
+    if (!IsSet("WAYLAND_DISPLAY"))
+        return false;
+    std::string path = std::getenv("WAYLAND_DISPLAY");
+    if (path.front() != '/') {
+        if (!IsSet("XDG_RUNTIME_DIR"))
+            return false;
+        path = std::string(std::getenv("XDG_RUNTIME_DIR")) + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    path.copy(address.sun_path, path.size());
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socketFd < 0)
+        return false;
+    const bool answers =
+        ::connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socketFd);
+    return answers;
+}
+
 } // namespace
 #endif
 
@@ -34,12 +75,14 @@ DisplayCheck CheckDisplay() {
     return DisplayCheck::Ready;
 #else
     // A platform asked for by name is the user's choice, and Qt's to report on.
-    if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY"))
+    if (IsSet("QT_QPA_PLATFORM"))
         return DisplayCheck::Ready;
-    if (!IsSet("WAYLAND_DISPLAY"))
-        return DisplayCheck::NoDisplay;
-    // With only a compositor named, Qt goes on to its Wayland plugin by itself.
-    return HasWaylandPlugin() ? DisplayCheck::Ready : DisplayCheck::NoWaylandPlugin;
+    // Qt tries the displays that are named, one after the other, and aborts when none
+    // can be reached: a name that leads nowhere is as good as none.
+    const bool wayland = CompositorAnswers();
+    if (XServerAnswers() || (wayland && HasWaylandPlugin()))
+        return DisplayCheck::Ready;
+    return wayland ? DisplayCheck::NoWaylandPlugin : DisplayCheck::NoDisplay;
 #endif
 }
 
@@ -49,7 +92,7 @@ const char* DisplayCheckMessage(DisplayCheck check) {
         break;
     case DisplayCheck::NoDisplay:
         return "jumblore: no display to show the window on (neither DISPLAY nor "
-               "WAYLAND_DISPLAY is set). Start it from a desktop session.";
+               "WAYLAND_DISPLAY names one that answers). Start it from a desktop session.";
     case DisplayCheck::NoWaylandPlugin:
         return "jumblore: this Wayland session has no X server, and Qt's Wayland support "
                "is not installed: install the package qt6-wayland.";

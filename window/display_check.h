@@ -5,8 +5,8 @@
 // a list of plugins.
 enum class DisplayCheck {
     Ready,
-    NoDisplay,       // neither an X server nor a Wayland compositor is named
-    NoWaylandPlugin, // only Wayland, and Qt's plugin for it is not installed
+    NoDisplay,       // no X server and no Wayland compositor is named that answers
+    NoWaylandPlugin, // only a Wayland compositor answers, and Qt's plugin for it is missing
 };
 DisplayCheck CheckDisplay();
 

@@ -11,8 +11,11 @@ QString ErrorDialogText(const QString& message) {
     QString text = message;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
-                                 "Press Abort to kill the program.");
+    return text + QStringLiteral("\n\n") +
+           QCoreApplication::translate("ErrorDialog",
+                                       "Press OK to ignore and risk data corruption.") +
+           QStringLiteral("\n") +
+           QCoreApplication::translate("ErrorDialog", "Press Abort to kill the program.");
 }
 
 void ShowErrorDialog(QWidget* parent, const QString& message) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reader_messages.h"
+
 #include <QApplication>
 #include <QObject>
 #include <QString>
@@ -15,12 +17,13 @@ QString ErrorDialogText(const QString& message);
 // Modal; returns when the user picks OK, closes the dialog or presses Esc.
 void ShowErrorDialog(QWidget* parent, const QString& message);
 
-// Runs a handler; an exception that leaves it is shown by ShowErrorDialog.
+// Runs a handler; an exception that leaves it is shown by ShowErrorDialog, its message
+// in the user's language.
 template <typename Handler> void RunReported(QWidget* parent, Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorDialog(parent, QString::fromUtf8(error.what()));
+        ShowErrorDialog(parent, ShownErrorMessage(error));
     }
 }
 

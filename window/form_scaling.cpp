@@ -3,7 +3,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +31,16 @@ double FontScaleFactor(const QFont& font) {
     QFont design = font;
     design.setPixelSize(DesignFontPixels);
     return std::max(1.0, QFontMetricsF(font).height() / QFontMetricsF(design).height());
+}
+
+double CaptionScaleFactor(const QList<QWidget*>& captions, int designWidth) {
+    double factor = 1.0;
+    for (const QWidget* caption : captions) {
+        const int room = designWidth - RightMargin - caption->x();
+        if (room > 0)
+            factor = std::max(factor, double(caption->sizeHint().width()) / room);
+    }
+    return factor;
 }
 
 void ScaleForm(QMainWindow* form, QWidget* clientArea, QWidget* statusBar, double factor) {
@@ -75,4 +88,15 @@ QMargins LikelyFrame(double ratio) {
         return static_cast<int>(std::ceil(screenPixels / ratio));
     };
     return {pixels(4), pixels(30), pixels(4), pixels(4)};
+}
+
+void WidenToCaption(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const QSize border = button->size() - room.size();
+    button->resize(button->size().expandedTo(needed + border));
 }

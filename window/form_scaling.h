@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -7,6 +8,7 @@
 
 class QFont;
 class QMainWindow;
+class QPushButton;
 class QWidget;
 
 // The form's positions and sizes are those of the toolkit's default font, 9 points
@@ -17,6 +19,13 @@ inline constexpr int DesignFontPixels = 12;
 // its line height to the design font's, never below 1. The screen's scale factor is
 // applied by the toolkit on top of this, so it plays no part here.
 double FontScaleFactor(const QFont& font);
+
+// How much larger than the design the form must be for the widest of `captions`
+// (labels, which size themselves to their text) to end inside it, `RightMargin` from
+// its right edge, never below 1: a bold font, or a translation, may be wider than the
+// design's text by more than its line is taller.
+inline constexpr int RightMargin = 7;
+double CaptionScaleFactor(const QList<QWidget*>& captions, int designWidth);
 
 // Scales every control of `clientArea`, the status bar's height and the window's size
 // by `factor`: the whole form grows as one, as it does for a higher dpi.
@@ -41,3 +50,7 @@ FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const 
 // What a window manager's title bar and borders are likely to add, before the window
 // is shown and the real ones are known: generous, so that a form that fits does.
 QMargins LikelyFrame(double ratio);
+
+// Makes `button` wide and tall enough for its caption in its font, keeping its
+// top-left corner; a button that has room already keeps its size.
+void WidenToCaption(QPushButton* button);

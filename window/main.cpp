@@ -4,7 +4,9 @@
 #include "display_check.h"
 #include "error_reporter.h"
 #include "main_form.h"
+#include "quiet_runtime_folder.h"
 #include "toolkit_settings_guard.h"
+#include "translations.h"
 
 #include <cstdio>
 
@@ -13,11 +15,13 @@ int main(int, char** argv) {
         std::fprintf(stderr, "%s\n", DisplayCheckMessage(check));
         return 1;
     }
+    QuietenMissingRuntimeFolder();
     // Only the program's name is passed on, so that not even Qt's own options apply.
     static int argumentCount = 1;
     ReportingApplication application(argumentCount, argv);
     SetApplicationIdentity();
     KeepToolkitSettingsInTheProcess();
+    InstallTranslations();
     TJumbloreGenerator form;
     form.show();
     return application.exec();

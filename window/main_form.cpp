@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "about_box.h"
 #include "byte_text.h"
 #include "error_reporter.h"
 #include "file_drop_filter.h"
@@ -10,17 +11,25 @@
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
+#include "reader_messages.h"
 #include "return_presses_button.h"
 #include "save_text.h"
 #include "screen_pixel_placement.h"
+#include "screen_reader_notice.h"
+#include "text_zoom.h"
 #include "ui_main_form.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QSizeGrip>
+#include <QTextCursor>
+#include <algorithm>
 
 TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
     : QMainWindow(parent)
@@ -33,17 +42,22 @@ TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
     AddShortcuts();
     AcceptFileDrops();
     OfferSavingTheText();
+    NameWhatScreenReadersFind();
+    new TextZoom(ui_->OutputMemo, this);
     FormCreate();
 }
 
 // The form is laid out for the default font at 96 dpi. The toolkit scales it for the
-// screen's dpi; a larger desktop font scales it as a whole here, so that no text is
-// cut, as far as the screen has room: on a small screen the form and its font are
+// screen's dpi; a larger desktop font, or a caption wider than the design's (a bold
+// font, a translation), scales it as a whole here, so that no text is cut, as far as
+// the screen has room: on a small screen the form and its font are
 // scaled less. The stored position is in screen pixels and is not scaled.
 void TJumbloreGenerator::FitToFontAndScreen() {
     const QScreen* shownOn = screen();
-    const double wanted = FontScaleFactor(font());
     const QSize design = size();
+    const double wanted = std::max(
+        FontScaleFactor(font()),
+        CaptionScaleFactor({ui_->lblPattern, ui_->lblOutput, ui_->lblSeed}, design.width()));
     const QPoint stored(344, 122);
     const FormFit fit = FitForm(design, wanted, LikelyFrame(shownOn->devicePixelRatio()),
                                 shownOn->availableGeometry(), shownOn->geometry(),
@@ -71,9 +85,14 @@ void TJumbloreGenerator::FitToFontAndScreen() {
                                              ui_->CharacterLength, ui_->SeedValue})
             control->setStyle(style);
     }
-    // Labels size themselves to their text, so that no font, however wide, cuts it.
+    // Labels and buttons grow to their text, so that no font and no language cuts it.
+    // A font wider or taller than the one the form was drawn with (a bold one, or one
+    // with taller lines), or a longer translation, is what may need the room; each
+    // grows to the right and down, where the form leaves it free.
     for (QLabel* label : {ui_->lblPattern, ui_->lblOutput, ui_->lblSeed})
         label->resize(label->size().expandedTo(label->sizeHint()));
+    for (QPushButton* button : {ui_->btnLoad, ui_->btnGenerate})
+        WidenToCaption(button);
     move(fit.position);
 }
 
@@ -101,6 +120,10 @@ void TJumbloreGenerator::AddShortcuts() {
     }
     ui_->btnGenerate->installEventFilter(this);
 
+    // The platform's Quit, Ctrl+Q on Linux desktops; Windows has none (Alt+F4 is its).
+    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
+
     auto* returnKeys = new ReturnPressesButton(this);
     returnKeys->watch(ui_->btnLoad);
     returnKeys->watch(ui_->btnGenerate);
@@ -109,7 +132,7 @@ void TJumbloreGenerator::AddShortcuts() {
 // "Save Text As…" in the memo's context menu and on Ctrl+S, whenever the memo holds
 // text. It saves what the memo shows, the user's own edits included.
 void TJumbloreGenerator::OfferSavingTheText() {
-    saveTextAs_ = new QAction(QStringLiteral("Save Text As\u2026"), this);
+    saveTextAs_ = new QAction(tr("Save Text As\u2026"), this);
     saveTextAs_->setObjectName(QStringLiteral("actionSaveTextAs"));
     saveTextAs_->setShortcut(QKeySequence::Save);
     saveTextAs_->setShortcutContext(Qt::WindowShortcut);
@@ -120,6 +143,11 @@ void TJumbloreGenerator::OfferSavingTheText() {
     connect(memo, &QPlainTextEdit::textChanged, this,
             [this, memo] { saveTextAs_->setEnabled(!memo->document()->isEmpty()); });
 
+    about_ = new QAction(tr("About Jumblore"), this);
+    about_->setObjectName(QStringLiteral("actionAbout"));
+    about_->setMenuRole(QAction::AboutRole);
+    connect(about_, &QAction::triggered, this, [this] { ShowAboutBox(this); });
+
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& at) {
         QMenu* menu = memo->createStandardContextMenu(at);
@@ -127,6 +155,7 @@ void TJumbloreGenerator::OfferSavingTheText() {
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         menu->addAction(saveTextAs_);
+        menu->addAction(about_);
         menu->popup(memo->viewport()->mapToGlobal(at));
     });
 }
@@ -140,7 +169,7 @@ void TJumbloreGenerator::SaveTextAs() {
     try {
         SaveText(path, ui_->OutputMemo->toPlainText());
     } catch (const jumblore::IoError& error) {
-        ShowSaveFailure(this, path, QString::fromUtf8(error.what()));
+        ShowSaveFailure(this, path, ShownErrorMessage(error));
     }
 }
 
@@ -159,6 +188,10 @@ bool TJumbloreGenerator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->btnGenerate && event->type() == QEvent::EnabledChange)
         for (QShortcut* shortcut : generateShortcuts_)
             shortcut->setEnabled(ui_->btnGenerate->isEnabled());
+    // A window's size limits are set before it is shown, or change its layout.
+    if (watched == this &&
+        (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest))
+        KeepTheGripToAResizableWindow();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -166,7 +199,7 @@ TJumbloreGenerator::~TJumbloreGenerator() = default;
 
 void TJumbloreGenerator::FormCreate() {
     ui_->btnGenerate->setEnabled(false);
-    ui_->OutputMemo->setPlainText(TextFromBytes(HelpText));
+    ui_->OutputMemo->setPlainText(ShownHelpText());
     ui_->OutputMemo->setFocus();
 }
 
@@ -181,10 +214,19 @@ void TJumbloreGenerator::LoadSource(const QString& path) {
     jumblore::OpenSource(generator_, GeneratorFileName(path));
     ui_->StatusBar1->setSimpleText(ShownFileName(generator_.SourceFileName));
     ui_->btnGenerate->setEnabled(true);
+    notice_->Announce(ui_->StatusBar1->simpleText());
 }
 
+// One Generate is one step of the text area's undo: Ctrl+Z brings back what it showed
+// before, the user's edits included, and redo the run's text. The status line is not
+// the text area's and stays.
 void TJumbloreGenerator::btnGenerateClick() {
-    ui_->OutputMemo->setPlainText(QString());
+    QTextCursor text(ui_->OutputMemo->document());
+    text.beginEditBlock();
+    // A run that fails leaves the text area empty, and still one step to undo.
+    const auto endStep = qScopeGuard([&text] { text.endEditBlock(); });
+    text.select(QTextCursor::Document);
+    text.removeSelectedText();
 
     jumblore::GenerationSettings settings;
     settings.StartSeed = ui_->SeedValue->value();
@@ -193,8 +235,38 @@ void TJumbloreGenerator::btnGenerateClick() {
     settings.VerseStyle = !ui_->RadioProse->isChecked();
 
     const jumblore::RunResult result = jumblore::RunGeneration(generator_, settings);
-    ui_->StatusBar1->setSimpleText(QString::fromStdString(result.ReadSummary));
+    ui_->StatusBar1->setSimpleText(ShownReadSummary(result.ReadSummary));
 
-    ui_->OutputMemo->setPlainText(ui_->OutputMemo->toPlainText() +
-                                  TextFromBytes("\r\n" + result.OutputText));
+    // The text area is empty here: its text followed by the line break and the output.
+    text.movePosition(QTextCursor::End);
+    text.insertText(TextFromBytes("\r\n" + result.OutputText));
+    notice_->Announce(ui_->OutputMemo->toPlainText().trimmed());
+}
+
+// The parts of the window that the toolkit adds have names too, in the window's
+// language, so that a screen reader says what they are.
+void TJumbloreGenerator::NameWhatScreenReadersFind() {
+    ui_->OutputMemo->verticalScrollBar()->setAccessibleName(tr("Text scroll bar"));
+    ui_->OutputMemo->horizontalScrollBar()->setAccessibleName(tr("Text horizontal scroll bar"));
+    if (auto* grip = ui_->StatusBar1->findChild<QSizeGrip*>())
+        grip->setAccessibleName(tr("Resize the window"));
+    installEventFilter(this);
+    notice_ = new ScreenReaderNotice(this);
+}
+
+// The size grip is there only while the window can be resized: not at a fixed size
+// (here), maximised or full screen (the grip sees to those itself). The status bar
+// makes a new grip, hidden, each time it is enabled.
+void TJumbloreGenerator::KeepTheGripToAResizableWindow() {
+    const bool resizable = minimumSize() != maximumSize();
+    if (ui_->StatusBar1->isSizeGripEnabled() == resizable)
+        return;
+    ui_->StatusBar1->setSizeGripEnabled(resizable);
+    auto* grip = ui_->StatusBar1->findChild<QSizeGrip*>();
+    if (grip == nullptr)
+        return;
+    grip->setAccessibleName(tr("Resize the window"));
+    if (ui_->StatusBar1->isVisible() &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        grip->show();
 }

@@ -11,6 +11,7 @@
 
 class QAction;
 class QShortcut;
+class ScreenReaderNotice;
 
 namespace Ui {
 class TJumbloreGenerator;
@@ -45,11 +46,15 @@ private:
     void AcceptFileDrops();
     void OfferSavingTheText();
     void SaveTextAs();
+    void NameWhatScreenReadersFind();
+    void KeepTheGripToAResizableWindow();
 
     std::unique_ptr<Ui::TJumbloreGenerator> ui_;
     OpenFileDialog OpenDialog1;
     QList<QShortcut*> generateShortcuts_;
     QAction* saveTextAs_ = nullptr;
+    QAction* about_ = nullptr;
+    ScreenReaderNotice* notice_ = nullptr;
     // Where the frame goes in screen pixels once the window is first shown, when the
     // toolkit's own placement may be a pixel off.
     std::optional<QPoint> screenPixelsOnShow_;

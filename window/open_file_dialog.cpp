@@ -3,6 +3,7 @@
 #include "dialog_seam.h"
 #include "toolkit_settings_guard.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -29,9 +30,9 @@ using Seam = DialogSeam<OpenDialogRequest, ShowFileDialog>;
 
 OpenDialogRequest OpenFileDialog::NextRequest() const {
     OpenDialogRequest request;
-    request.title = QStringLiteral("Open existing file");
+    request.title = QCoreApplication::translate("OpenFileDialog", "Open existing file");
     // "*" rather than "*.*", so that names without a dot are listed too.
-    request.nameFilters = {QStringLiteral("All files (*)")};
+    request.nameFilters = {QCoreApplication::translate("OpenFileDialog", "All files (*)")};
     if (!lastFile_.isEmpty()) {
         request.directory = QFileInfo(lastFile_).absolutePath();
         request.selectedFile = lastFile_;

@@ -4,6 +4,7 @@
 #include "file_replacement.h"
 #include "toolkit_settings_guard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,12 +13,13 @@ namespace {
 
 QString ShowSaveDialog(QWidget* parent, const QString& suggestedPath) {
     const ToolkitSettingsGuard keepNothing;
-    QFileDialog dialog(parent, QStringLiteral("Save Text As"));
+    QFileDialog dialog(parent, QCoreApplication::translate("SaveText", "Save Text As"));
     keepNothing.PutBack();
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Text files (*.txt)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("SaveText", "Text files (*.txt)"),
+                           QCoreApplication::translate("SaveText", "All files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.selectFile(suggestedPath);
     if (dialog.exec() != QDialog::Accepted)
@@ -46,12 +48,13 @@ QString SaveFailureText(const QString& path, const QString& message) {
     QString cause = message;
     if (!cause.endsWith(QLatin1Char('.')))
         cause += QLatin1Char('.');
-    return QStringLiteral("The text could not be saved as \u201C%1\u201D.\n\n%2")
+    return QCoreApplication::translate("SaveText",
+                                       "The text could not be saved as \u201C%1\u201D.\n\n%2")
         .arg(QDir::toNativeSeparators(path), cause);
 }
 
 void ShowSaveFailure(QWidget* parent, const QString& path, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Text As"),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("SaveText", "Save Text As"),
                     SaveFailureText(path, message), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("SaveFailure"));
     box.setTextFormat(Qt::PlainText);

@@ -127,8 +127,10 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 qt6-qpa-plugins; do
     grep -qw "$needed" <<<"$depends" || fail "$needed is missing from jumblore's Depends: $depends"
 done
 grep -q 'libqt6widgets6 (>= ' <<<"$depends" || fail "jumblore's Qt dependency is not versioned: $depends"
-[ "$(dpkg-deb -f "$window" Recommends)" = qt6-wayland ] ||
-    fail "jumblore does not recommend qt6-wayland"
+# A Wayland session without X needs Qt's Wayland plugin; Qt's dialogs need its own
+# translations to be in the window's language.
+[ "$(dpkg-deb -f "$window" Recommends)" = "qt6-translations-l10n, qt6-wayland" ] ||
+    fail "jumblore does not recommend qt6-translations-l10n and qt6-wayland"
 
 apt-get install --simulate --no-install-recommends "$window" "$cli" >"$work/simulate.log" 2>&1 ||
     { cat "$work/simulate.log"; fail "the packages do not install"; }

@@ -30,19 +30,37 @@ class DesktopSettingsTest : public FormFixture {
     Q_OBJECT
 
 private slots:
+    // Every point size from 9 to 18, and 20, in the default font and the families of
+    // the desktops, bold or not.
     void everyTextFitsAndNothingOverlapsAtAnyFontSize_data() {
         QTest::addColumn<qreal>("points");
-        for (const qreal points : {9.0, 10.0, 12.0, 14.0, 16.0, 18.0, 20.0})
-            QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(points))) << points;
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        for (const QString& family : DesktopFontFamilies())
+            for (const bool bold : {false, true})
+                for (const qreal points :
+                     {9.0, 10.0, 11.0, 12.0, 13.0, 14.0, 15.0, 16.0, 17.0, 18.0, 20.0})
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt%3")
+                                                 .arg(family.isEmpty() ? "default" : family)
+                                                 .arg(points)
+                                                 .arg(bold ? " bold" : "")))
+                        << points << family << bold;
     }
     void everyTextFitsAndNothingOverlapsAtAnyFontSize() {
         QFETCH(qreal, points);
-        const auto shown = FormWithFont(points);
-        TJumbloreGenerator& form = *shown;
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        const auto shown = FormWithFont(points, family, bold);
+        TJumbloreGenerator& form = **shown;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QFont font = QApplication::font();
         font.setPointSizeF(points);
+        if (!family.isEmpty()) {
+            font.setFamilies({family});
+            QCOMPARE(QFontInfo(font).family(), family); // installed, and the one used
+        }
+        font.setBold(bold);
 
         // The form grows as a whole with the font, in proportion to its line height
         // against the design font's (12 pixels), and never shrinks below its design.
@@ -51,17 +69,31 @@ private slots:
         const double fontRatio = QFontMetricsF(font).height() / QFontMetricsF(design).height();
         const double factor = form.width() / 685.0;
         QVERIFY(form.width() >= 685 && form.height() >= 456);
-        QVERIFY2(std::abs(factor - std::max(1.0, fontRatio)) < 0.01,
-                 qPrintable(QString::number(factor)));
+        // Further only where a label would otherwise reach past the form's right edge.
+        const double byFont = std::max(1.0, fontRatio);
+        int widest = 0;
+        for (const char* label : {"lblPattern", "lblOutput", "lblSeed"})
+            widest = std::max(widest, QFontMetrics(font).horizontalAdvance(
+                                          DrawnCaption(form.findChild<QLabel*>(label)->text())));
+        // A label ends 7 pixels of the design short of the form's right edge; its
+        // size hint may be a pixel or two wider than its text.
+        const bool labelNeedsRoom = widest + 4 > (685 - 7 - 480) * byFont;
+        QVERIFY2(factor > byFont - 0.01, qPrintable(QString::number(factor)));
+        if (!labelNeedsRoom)
+            QVERIFY2(std::abs(factor - byFont) < 0.01, qPrintable(QString::number(factor)));
         // The controls are placed by the factor itself: a window manager may make the
         // window a pixel narrower or wider than asked at a fractional scale.
-        const double scaled = std::max(1.0, fontRatio);
+        // Where a label set it, the factor is read off the memo, which is scaled
+        // exactly, to within a pixel in its width.
+        const double scaled =
+            labelNeedsRoom ? form.findChild<QWidget*>("OutputMemo")->width() / 457.0 : byFont;
+        const int slack = labelNeedsRoom ? 2 : 1;
         for (const auto& [name, designX, designY] :
              {std::tuple("btnGenerate", 312, 8), std::tuple("SeedValue", 480, 224),
               std::tuple("RadioGroup1", 487, 280), std::tuple("OutputMemo", 7, 56)}) {
             const QWidget* control = form.findChild<QWidget*>(name);
-            QVERIFY(std::abs(control->x() - designX * scaled) <= 1);
-            QVERIFY(std::abs(control->y() - designY * scaled) <= 1);
+            QVERIFY(std::abs(control->x() - designX * scaled) <= slack);
+            QVERIFY(std::abs(control->y() - designY * scaled) <= slack);
         }
 
         const QList<QWidget*> controls = ClientControls(&form);
@@ -86,7 +118,7 @@ private slots:
     void indicatorsAndArrowsScaleWithTheForm() {
         const auto measure = [](qreal points) {
             const auto made = FormWithFont(points);
-            const TJumbloreGenerator& form = *made;
+            const TJumbloreGenerator& form = **made;
             auto* radio = form.findChild<QRadioButton*>("RadioVerse");
             auto* spin = form.findChild<QSpinBox*>("SeedValue");
             QStyleOptionSpinBox option;

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QSizeGrip>
 #include <QTest>
 #include <QUrl>
 
@@ -205,14 +207,52 @@ private slots:
                               << "Load file";
         QTest::newRow("generate") << "btnGenerate"
                                   << "Generate text";
+        QTest::newRow("scroll bar") << "OutputMemo/vertical"
+                                    << "Text scroll bar";
+        QTest::newRow("horizontal scroll bar") << "OutputMemo/horizontal"
+                                               << "Text horizontal scroll bar";
+        QTest::newRow("size grip") << "StatusBar1/grip"
+                                   << "Resize the window";
     }
     void screenReadersHearTheControlsNames() {
         QFETCH(QString, widget);
         QFETCH(QString, name);
-        QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(widget));
+        // The parts the toolkit adds are found by what they are.
+        QWidget* found = form_->findChild<QWidget*>(widget.section('/', 0, 0));
+        const QString part = widget.section('/', 1);
+        if (part == QLatin1String("vertical"))
+            found = Memo()->verticalScrollBar();
+        else if (part == QLatin1String("horizontal"))
+            found = Memo()->horizontalScrollBar();
+        else if (part == QLatin1String("grip"))
+            found = Status()->findChild<QSizeGrip*>();
+        QVERIFY(found != nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(found);
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    // The grip is there while the window can be resized: not maximised, not full
+    // screen, not at a fixed size.
+    void theSizeGripGoesWhenTheWindowCannotBeResized() {
+        const auto grip = [](const QWidget& form) { return form.findChild<QSizeGrip*>(); };
+        QVERIFY(grip(*form_) != nullptr);
+        QTRY_VERIFY(grip(*form_)->isVisible());
+        form_->showMaximized();
+        QTRY_VERIFY(!grip(*form_)->isVisible());
+        form_->showNormal();
+        QTRY_VERIFY(grip(*form_)->isVisible());
+        form_->showFullScreen();
+        QTRY_VERIFY(!grip(*form_)->isVisible());
+        form_->showNormal();
+        QTRY_VERIFY(grip(*form_)->isVisible());
+        QCOMPARE(grip(*form_)->accessibleName(), QStringLiteral("Resize the window"));
+
+        TJumbloreGenerator fixed;
+        fixed.setFixedSize(fixed.size());
+        fixed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixed));
+        QTRY_VERIFY(grip(fixed) == nullptr || !grip(fixed)->isVisible());
     }
 
     void labelsNameTheirSpinBoxes() {

@@ -1,5 +1,6 @@
 // The window on the screens people have, from 800x600 to 1920x1080, at fonts of 9,
-// 13.5 and 18 points: its frame fits the area free of panels and no text is cut. CTest
+// 13.5 and 18 points, in the default font and the desktops' families, bold or not, and
+// in every language it has: its frame fits the area free of panels and no text is cut. CTest
 // runs this suite once for each screen and scale factor (offscreen screens of those
 // sizes); under a window manager the likely frame is what must fit.
 
@@ -7,6 +8,7 @@
 #include "frame_position.h"
 #include "main_form.h"
 #include "text_fit.h"
+#include "translations.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -18,16 +20,39 @@ class ScreenFitTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { InstallTranslations(QLocale::c()); }
+
     void formFitsTheScreenAtEveryFont_data() {
         QTest::addColumn<qreal>("points");
-        for (const qreal points : {9.0, 13.5, 18.0})
-            QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(points))) << points;
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("language");
+#if defined(Q_OS_WIN)
+        // Under wine a form takes seconds: English and the longest translation.
+        const QStringList languages = {"C", "fr_FR"};
+#else
+        const QStringList languages = {"C", "de_DE", "fr_FR", "es_ES"};
+#endif
+        for (const QString& language : languages)
+            for (const QString& family : DesktopFontFamilies())
+                for (const bool bold : {false, true})
+                    for (const qreal points : {9.0, 13.5, 18.0})
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3 pt%4")
+                                                     .arg(language)
+                                                     .arg(family.isEmpty() ? "default" : family)
+                                                     .arg(points)
+                                                     .arg(bold ? " bold" : "")))
+                            << points << family << bold << language;
     }
 
     void formFitsTheScreenAtEveryFont() {
         QFETCH(qreal, points);
-        const auto shown = FormWithFont(points);
-        TJumbloreGenerator& form = *shown;
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(QString, language);
+        QCOMPARE(InstallTranslations(QLocale(language)), language != QLatin1String("C"));
+        const auto shown = FormWithFont(points, family, bold);
+        TJumbloreGenerator& form = **shown;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 

@@ -4,8 +4,10 @@
 #include "error_reporter.h"
 #include "main_form.h"
 #include "modal_answer.h"
+#include "quiet_runtime_folder.h"
 #include "save_text.h"
 #include "toolkit_settings_guard.h"
+#include "translations.h"
 #include "window_test_support.h"
 
 #include <QDir>
@@ -79,7 +81,11 @@ int main(int argc, char** argv) {
     // Unbuffered, so that a test that hangs until its timeout still shows where.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const QByteArray savePath = qgetenv("JUMBLORE_TEST_SAVE_CHILD");
+    QuietenMissingRuntimeFolder();
     ReportingApplication application(argc, argv);
+    // As the program does: the language the environment names, English in the tests'
+    // C locale, unless a suite picks another.
+    InstallTranslations();
 #if !defined(_WIN32)
     // Only after the toolkit has started: its platform may read files in the build
     // tree, which an unprivileged user need not be able to reach.
@@ -111,6 +117,8 @@ int main(int argc, char** argv) {
         {"DesktopSettings", RunDesktopSettingsTests, false},
         {"SaveText", RunSaveTextTests, false},
         {"DesktopSession", RunDesktopSessionTests, false},
+        {"DesktopConventions", RunDesktopConventionsTests, false},
+        {"Languages", RunLanguagesTests, false},
         {"ScreenFit", RunScreenFitTests, false},
         {"NothingKept", RunNothingKeptTests, true},
     };

@@ -5,14 +5,36 @@
 #include <QApplication>
 #include <QFile>
 
-std::unique_ptr<TJumbloreGenerator> FormWithFont(qreal points) {
-    const QFont original = QApplication::font();
-    QFont font = original;
+FormAtFont::FormAtFont(qreal points, const QString& family, bool bold)
+    : original_(QApplication::font()) {
+    QFont font = original_;
     font.setPointSizeF(points);
+    if (!family.isEmpty())
+        font.setFamilies({family});
+    font.setBold(bold);
     QApplication::setFont(font);
-    auto form = std::make_unique<TJumbloreGenerator>();
-    QApplication::setFont(original);
-    return form;
+    form_ = std::make_unique<TJumbloreGenerator>();
+}
+
+FormAtFont::~FormAtFont() {
+    form_.reset();
+    QApplication::setFont(original_);
+}
+
+std::unique_ptr<FormAtFont> FormWithFont(qreal points, const QString& family, bool bold) {
+    return std::make_unique<FormAtFont>(points, family, bold);
+}
+
+QStringList DesktopFontFamilies() {
+#if defined(Q_OS_WIN)
+    // Windows' own, which its users change only in size; and under wine a form takes
+    // seconds, so the suite keeps to what is Windows' own.
+    return {QString()};
+#else
+    // GNOME's and Xfce's, KDE's, and the metric match of Windows' Arial.
+    return {QString(), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+            QStringLiteral("Liberation Sans")};
+#endif
 }
 
 jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,

@@ -29,7 +29,8 @@ zip="$work/out/jumblore-$version-win64.zip"
 folder="$work/jumblore-$version-win64"
 for file in jumblore.exe jumblore-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
-    styles/qwindowsvistastyle.dll LICENSE.txt README.txt samples/the-tyger.txt; do
+    styles/qwindowsvistastyle.dll translations/qtbase_de.qm translations/qtbase_es.qm \
+    translations/qtbase_fr.qm LICENSE.txt README.txt samples/the-tyger.txt; do
     [ -f "$folder/$file" ] || fail "the zip lacks $file"
 done
 echo "zip: $(unzip -l "$zip" | tail -1)"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# check_translations.sh LUPDATE WINDOW_SOURCES TS...: every text of the window is in
+# each translation and translated, with the same placeholders, and at most one
+# mnemonic. A text added or changed in the code shows here until its translations are
+# brought up to date with `cmake --build build --target update_translations` (lupdate)
+# and translated in Qt Linguist.
+set -uo pipefail
+lupdate=$1
+sources=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for ts in "$@"; do
+    name=$(basename "$ts")
+    cp "$ts" "$work/$name"
+    "$lupdate" -silent -locations none -no-obsolete "$sources"/*.cpp "$sources"/*.h \
+        "$sources"/*.ui -ts "$work/$name" >/dev/null 2>&1 || { echo "FAIL: lupdate $name"; failed=1; }
+    if ! cmp -s "$ts" "$work/$name"; then
+        echo "FAIL: $name is not up to date with the code; run the update_translations target:"
+        diff "$ts" "$work/$name" | head -20
+        failed=1
+    fi
+    python3 - "$work/$name" <<'PY' || failed=1
+import re, sys, xml.etree.ElementTree as ET
+bad = 0
+for context in ET.parse(sys.argv[1]).getroot():
+    for message in context.iter('message'):
+        source = message.findtext('source')
+        translation = message.find('translation')
+        where = f"{sys.argv[1].rsplit('/', 1)[-1]}: {context.findtext('name')}: {source!r}"
+        text = translation.text or ''
+        if translation.get('type') in ('unfinished', 'vanished', 'obsolete') or not text:
+            print(f"FAIL: {where} is not translated"); bad = 1; continue
+        if sorted(re.findall(r'%\d', source)) != sorted(re.findall(r'%\d', text)):
+            print(f"FAIL: {where}: the placeholders differ in {text!r}"); bad = 1
+        if source.count('&') != text.count('&'):
+            print(f"FAIL: {where}: the mnemonic differs in {text!r}"); bad = 1
+sys.exit(bad)
+PY
+    [ $failed -eq 0 ] && echo "$name: up to date and complete"
+done
+exit $failed
