@@ -158,6 +158,30 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>There is not enough space on the disk.</source>
+        <translation>Auf dem Datenträger ist nicht genügend Speicherplatz frei.</translation>
+    </message>
+    <message>
+        <source>The disk or folder is read-only.</source>
+        <translation>Der Datenträger oder der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to save in this folder.</source>
+        <translation>Sie haben keine Berechtigung, in diesem Ordner zu speichern.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder.</source>
+        <translation>„%1“ ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
 </context>
 <context>
     <name>TJumbloreGenerator</name>

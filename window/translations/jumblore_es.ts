@@ -158,6 +158,30 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>There is not enough space on the disk.</source>
+        <translation>No hay espacio suficiente en el disco.</translation>
+    </message>
+    <message>
+        <source>The disk or folder is read-only.</source>
+        <translation>El disco o la carpeta son de solo lectura.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to save in this folder.</source>
+        <translation>No tiene permiso para guardar en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>La carpeta «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder.</source>
+        <translation>«%1» es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
 </context>
 <context>
     <name>TJumbloreGenerator</name>

@@ -158,6 +158,30 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>There is not enough space on the disk.</source>
+        <translation>Il n’y a pas assez d’espace sur le disque.</translation>
+    </message>
+    <message>
+        <source>The disk or folder is read-only.</source>
+        <translation>Le disque ou le dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>You do not have permission to save in this folder.</source>
+        <translation>Vous n’avez pas l’autorisation d’enregistrer dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n’existe pas.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder.</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
 </context>
 <context>
     <name>TJumbloreGenerator</name>
