@@ -17,6 +17,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
+source "$root/scripts/copy-source.sh"
 source "$root/scripts/debian-chroot.sh"
 
 started=$SECONDS
@@ -40,21 +41,7 @@ out="$root/build-package"
 rm -rf "$out" && mkdir -p "$out/packages"
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
 
-# source DIR: the files a clone would hold, with the working tree's edits (the tracked
-# files that are there and the new ones not ignored), so that what is built is what
-# would be committed, and no build tree or cache goes into the source package.
-copy_source() {
-    mkdir -p "$1"
-    if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        git -C "$root" ls-files -z --cached --others --exclude-standard |
-            (cd "$root" && while IFS= read -r -d '' file; do
-                [ -e "$file" ] && printf '%s\0' "$file"
-            done | xargs -0 cp --parents -t "$1")
-    else
-        tar -C "$root" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$1" -xf -
-    fi
-}
-copy_source "$out/source/jumblore-$version"
+copy_source "$root" "$out/source/jumblore-$version"
 (cd "$out/source" && dpkg-source -b "jumblore-$version" >"$out/packages/source.log")
 mv "$out/source/jumblore_$version".* "$out/"
 dsc="$out/jumblore_$version.dsc"

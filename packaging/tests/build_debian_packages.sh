@@ -7,14 +7,8 @@ set -euo pipefail
 source_dir=$1
 out=$2
 rm -rf "$out" && mkdir -p "$out/jumblore"
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-        (cd "$source_dir" && while IFS= read -r -d '' file; do
-            [ -e "$file" ] && printf '%s\0' "$file"
-        done | xargs -0 cp --parents -t "$out/jumblore")
-else
-    tar -C "$source_dir" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$out/jumblore" -xf -
-fi
+source "$source_dir/scripts/copy-source.sh"
+copy_source "$source_dir" "$out/jumblore"
 cd "$out/jumblore"
 if ! DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
     dpkg-buildpackage -us -uc >"$out/build.log" 2>&1; then
