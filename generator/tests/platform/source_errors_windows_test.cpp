@@ -1,8 +1,6 @@
 // Opening failures on Windows, each caused for real (under wine on the build machine),
 // and the message each gives; names in UTF-8 with either separator.
 
-#if defined(_WIN32)
-
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
@@ -67,8 +65,10 @@ TEST(OpenSourceOnWindows, MessageFollowsTheCause) {
         {WithBackslashes(plain), "opened"},
         {folder.Write("\xce\xb1\xce\xb2\xce\xb3.txt", "abc"), "opened"}, // αβγ.txt
     };
-    for (const auto& [path, message] : cases)
-        EXPECT_EQ(OpenOutcome(path), message) << path;
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(OpenOutcome(path), message);
+    }
     // A filter may read a device; the window may not.
     EXPECT_EQ(OpenOutcome("NUL", SourceAccess::FilesAndStreams), "opened");
 }
@@ -144,8 +144,10 @@ TEST(OpenSourceOnWindows, PathsOfAnyLengthOpen) {
             {file.Beside("no\\such.txt"), "Invalid filename"},
             {file.Beside(std::string(256, 'n')), "Invalid filename"},
         };
-        for (const auto& [path, message] : cases)
-            EXPECT_EQ(OpenOutcome(path), message) << path.size() << " characters: " << path;
+        for (const auto& [path, message] : cases) {
+            SCOPED_TRACE(testing::Message() << path.size() << " characters: " << path);
+            EXPECT_EQ(OpenOutcome(path), message);
+        }
     }
 }
 
@@ -163,8 +165,10 @@ TEST(OpenSourceOnWindows, LongNamesTakeTheFormWindowsReadsAtAnyLength) {
         {L"\\\\?\\C:\\x\\..\\y", L"\\\\?\\C:\\x\\..\\y"},
         {L"\\\\.\\NUL", L"\\\\.\\NUL"},
     };
-    for (const auto& [name, expected] : cases)
-        EXPECT_EQ(SystemName(name), expected) << name.size() << " units";
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << name.size() << " units");
+        EXPECT_EQ(SystemName(name), expected);
+    }
 }
 
 TEST(OpenSourceOnWindows, APartOfMoreThan255UnitsIsTooLong) {
@@ -176,8 +180,10 @@ TEST(OpenSourceOnWindows, APartOfMoreThan255UnitsIsTooLong) {
         {L"C:\\" + std::wstring(256, L'n') + L"\\x", true},
         {std::wstring(1000, L'\\'), false},
     };
-    for (const auto& [name, tooLong] : cases)
-        EXPECT_EQ(HasOverlongPart(name), tooLong) << name.size() << " units";
+    for (const auto& [name, tooLong] : cases) {
+        SCOPED_TRACE(testing::Message() << name.size() << " units");
+        EXPECT_EQ(HasOverlongPart(name), tooLong);
+    }
 }
 
 TEST(OpenSourceOnWindows, ReadsBytesAsTheyAre) {
@@ -191,5 +197,3 @@ TEST(OpenSourceOnWindows, ReadsBytesAsTheyAre) {
 
 } // namespace
 } // namespace jumblore
-
-#endif
