@@ -164,8 +164,13 @@ TEST(OpenSourceOnWindows, PathsOfAnyLengthOpen) {
 // then whole, with backslashes and without "." parts, as Windows itself reads it.
 TEST(OpenSourceOnWindows, LongNamesTakeTheFormWindowsReadsAtAnyLength) {
     const std::wstring deep = std::wstring(250, L'd') + L"\\" + std::wstring(20, L'e');
+    // 259 units, the longest a plain path may be, and 260, the shortest it may not.
+    const std::wstring longest = L"C:\\" + std::wstring(200, L'd') + L"\\" + std::wstring(55, L'e');
+    const std::wstring shortestTooLong = longest + L"e";
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"C:\\short.txt", L"C:\\short.txt"},
+        {longest, longest},
+        {shortestTooLong, L"\\\\?\\" + shortestTooLong},
         {L"C:\\" + std::wstring(250, L'd') + L".txt", L"C:\\" + std::wstring(250, L'd') + L".txt"},
         {L"C:\\" + deep, L"\\\\?\\C:\\" + deep},
         {L"C:/" + std::wstring(250, L'd') + L"/" + std::wstring(20, L'e'), L"\\\\?\\C:\\" + deep},
