@@ -1,9 +1,9 @@
 // The window under the desktop's settings: larger fonts, scale factors, the keys and
 // clicks of the conventions users know, and saving the text.
 
+#include "dialogs/save_text.h"
 #include "form_fixture.h"
 #include "frame_position.h"
-#include "save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 

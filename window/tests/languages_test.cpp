@@ -1,14 +1,14 @@
 // The window in the user's language: German, French and Spanish throughout, Qt's own
 // texts included, and English, as the window has always been, everywhere else.
 
+#include "dialogs/save_text.h"
+#include "errors/reader_messages.h"
+#include "form/help_text.h"
 #include "form_fixture.h"
-#include "help_text.h"
 #include "jumblore/io_error.h"
 #include "modal_answer.h"
-#include "reader_messages.h"
-#include "save_text.h"
+#include "startup/translations.h"
 #include "text_fit.h"
-#include "translations.h"
 #include "window_test_support.h"
 
 #include <QAccessible>

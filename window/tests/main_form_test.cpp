@@ -1,8 +1,8 @@
+#include "dialogs/save_text.h"
+#include "form/help_text.h"
 #include "form_fixture.h"
-#include "help_text.h"
 #include "jumblore/generator_state.h"
 #include "modal_answer.h"
-#include "save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 

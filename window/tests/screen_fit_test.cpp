@@ -4,11 +4,11 @@
 // runs this suite once for each screen and scale factor (offscreen screens of those
 // sizes); under a window manager the likely frame is what must fit.
 
-#include "form_scaling.h"
+#include "form/main_form.h"
 #include "frame_position.h"
-#include "main_form.h"
+#include "screen/form_scaling.h"
+#include "startup/translations.h"
 #include "text_fit.h"
-#include "translations.h"
 #include "window_test_support.h"
 
 #include <QApplication>
