@@ -6,6 +6,7 @@
 #include "errors/reader_messages.h"
 #include "form/byte_text.h"
 #include "form/file_drop_filter.h"
+#include "form/form_design.h"
 #include "form/form_style.h"
 #include "form/help_text.h"
 #include "jumblore/generation_run.h"
@@ -53,18 +54,16 @@ TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
 // the screen has room: on a small screen the form and its font are
 // scaled less. The stored position is in screen pixels and is not scaled.
 void TJumbloreGenerator::FitToFontAndScreen() {
-    const QScreen* shownOn = screen();
-    const QSize design = size();
+    const ScreenArea shownOn = AreaOf(*screen());
+    const QSize design = FormDesign.size;
     const double wanted = std::max(
         FontScaleFactor(font()),
         CaptionScaleFactor({ui_->lblPattern, ui_->lblOutput, ui_->lblSeed}, design.width()));
-    const QPoint stored(344, 122);
-    const FormFit fit = FitForm(design, wanted, LikelyFrame(shownOn->devicePixelRatio()),
-                                shownOn->availableGeometry(), shownOn->geometry(),
-                                shownOn->devicePixelRatio(), stored);
+    const FormFit fit = FitForm(design, wanted, LikelyFrame(shownOn.ratio), shownOn,
+                                ToolkitPoint(shownOn, FormDesign.screenPixels));
     // A screen's top-left corner is the same in the toolkit's pixels as in its own.
     if (fit.atScreenPixels)
-        screenPixelsOnShow_ = shownOn->geometry().topLeft() + stored;
+        screenPixelsOnShow_ = shownOn.geometry.topLeft() + FormDesign.screenPixels;
     if (fit.factor < wanted) {
         // The text shrinks with the form, so that it still fits its controls.
         QFont smaller = font();

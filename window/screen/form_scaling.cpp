@@ -52,8 +52,21 @@ void ScaleForm(QMainWindow* form, QWidget* clientArea, QWidget* statusBar, doubl
     form->resize(Scaled(form->width(), factor), Scaled(form->height(), factor));
 }
 
-FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const QRect& available,
-                const QRect& screen, double ratio, QPoint screenPixels) {
+ScreenArea AreaOf(const QScreen& screen) {
+    return {screen.geometry(), screen.availableGeometry(), screen.devicePixelRatio()};
+}
+
+QPoint ToolkitPoint(const ScreenArea& screen, QPoint screenPixels) {
+    // The toolkit places a window at its position times the scale factor from the
+    // screen's origin, so the position is divided by it first.
+    return screen.geometry.topLeft() +
+           QPoint(static_cast<int>(std::lround(screenPixels.x() / screen.ratio)),
+                  static_cast<int>(std::lround(screenPixels.y() / screen.ratio)));
+}
+
+FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const ScreenArea& screen,
+                QPoint wanted) {
+    const QRect& available = screen.available;
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
     FormFit fit;
@@ -69,11 +82,6 @@ FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const 
         return fit;
     }
 
-    // The toolkit places a window at its position times the scale factor from the
-    // screen's origin, so the position is divided by it first.
-    const QPoint wanted =
-        screen.topLeft() + QPoint(static_cast<int>(std::lround(screenPixels.x() / ratio)),
-                                  static_cast<int>(std::lround(screenPixels.y() / ratio)));
     const int right = available.left() + available.width() - size.width();
     const int bottom = available.top() + available.height() - size.height();
     fit.position = QPoint(std::max(available.left(), std::min(wanted.x(), right)),

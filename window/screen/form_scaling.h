@@ -9,6 +9,7 @@
 class QFont;
 class QMainWindow;
 class QPushButton;
+class QScreen;
 class QWidget;
 
 // The form's positions and sizes are those of the toolkit's default font, 9 points
@@ -31,21 +32,34 @@ double CaptionScaleFactor(const QList<QWidget*>& captions, int designWidth);
 // by `factor`: the whole form grows as one, as it does for a higher dpi.
 void ScaleForm(QMainWindow* form, QWidget* clientArea, QWidget* statusBar, double factor);
 
+// A screen as the toolkit describes it, in its own pixels: the screen's divided by the
+// scale factor `ratio`, counted from the screen's top-left corner, which is the same
+// in both (a screen to the right of another starts where that one ends, in either).
+struct ScreenArea {
+    QRect geometry;     // the whole screen
+    QRect available;    // the part free of panels
+    double ratio = 1.0; // screen pixels to one of the toolkit's
+};
+ScreenArea AreaOf(const QScreen& screen);
+
+// The toolkit's pixel where a window lands `screenPixels` from `screen`'s top-left
+// corner, in the physical pixels of the screen, or as near as the toolkit's pixels
+// reach at a fractional scale factor.
+QPoint ToolkitPoint(const ScreenArea& screen, QPoint screenPixels);
+
 // Where a form opens and how far it is scaled, so that its frame lies inside the
-// screen's area free of panels, `available`. It opens at `screenPixels`, in the
-// physical pixels of the screen (whose rectangle is `screen` and whose scale factor
-// is `ratio`), when it fits there; otherwise it moves up and left just enough. A form
-// scaled to the desktop font that is larger than the area is scaled less, never below
-// its design; one whose design alone is larger opens at the area's top-left corner.
-// Rectangles and positions are in the toolkit's pixels; `frame` is what a window
-// manager adds around the form.
+// screen's area free of panels. It opens at `wanted` when it fits there; otherwise it
+// moves up and left just enough. A form scaled to the desktop font that is larger than
+// the area is scaled less, never below its design; one whose design alone is larger
+// opens at the area's top-left corner. Every size and position is in the toolkit's
+// pixels; `frame` is what a window manager adds around the form.
 struct FormFit {
     double factor = 1.0;
     QPoint position;             // of the frame's top-left corner
     bool atScreenPixels = false; // where it was wanted, not moved to fit
 };
-FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const QRect& available,
-                const QRect& screen, double ratio, QPoint screenPixels);
+FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const ScreenArea& screen,
+                QPoint wanted);
 
 // What a window manager's title bar and borders are likely to add, before the window
 // is shown and the real ones are known: generous, so that a form that fits does.

@@ -1,4 +1,5 @@
 #include "dialogs/save_text.h"
+#include "form/form_design.h"
 #include "form/help_text.h"
 #include "form_fixture.h"
 #include "jumblore/generator_state.h"
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(form_->objectName(), QStringLiteral("JumbloreGenerator"));
         QCOMPARE(form_->metaObject()->className(), "TJumbloreGenerator");
         QCOMPARE(form_->windowTitle(), QStringLiteral("Jumblore Generator"));
-        QCOMPARE(form_->size(), QSize(685, 456));
+        QCOMPARE(form_->size(), FormDesign.size);
         QVERIFY(!Generate()->isEnabled());
         QVERIFY(Load()->isEnabled());
         QCOMPARE(Status()->simpleText(), QString());
