@@ -129,7 +129,12 @@ private slots:
         const QScreen* screen = form.screen();
         const QRect available = screen->availableGeometry();
         const double ratio = screen->devicePixelRatio();
-        const QMargins likely = LikelyFrame(ratio);
+        // A window manager's borders of 4 screen pixels and title bar of 30, in the
+        // toolkit's pixels, rounded up.
+        const auto toolkit = [ratio](int screenPixels) {
+            return static_cast<int>(std::ceil(screenPixels / ratio));
+        };
+        const QMargins likely(toolkit(4), toolkit(30), toolkit(4), toolkit(4));
         const QRect frame = form.frameGeometry();
         // Where a window manager's frame would be: the window is placed by its frame's
         // top-left corner.
