@@ -62,7 +62,7 @@ void TJumbloreGenerator::FitToFontAndScreen() {
     const FormFit fit = FitForm(design, wanted, LikelyFrame(shownOn.ratio), shownOn,
                                 ToolkitPoint(shownOn, FormDesign.screenPixels));
     // A screen's top-left corner is the same in the toolkit's pixels as in its own.
-    if (fit.atScreenPixels)
+    if (fit.atWanted)
         screenPixelsOnShow_ = shownOn.geometry.topLeft() + FormDesign.screenPixels;
     if (fit.factor < wanted) {
         // The text shrinks with the form, so that it still fits its controls.

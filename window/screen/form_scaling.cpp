@@ -86,7 +86,7 @@ FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const 
     const int bottom = available.top() + available.height() - size.height();
     fit.position = QPoint(std::max(available.left(), std::min(wanted.x(), right)),
                           std::max(available.top(), std::min(wanted.y(), bottom)));
-    fit.atScreenPixels = fit.position == wanted;
+    fit.atWanted = fit.position == wanted;
     return fit;
 }
 

@@ -32,9 +32,10 @@ double CaptionScaleFactor(const QList<QWidget*>& captions, int designWidth);
 // by `factor`: the whole form grows as one, as it does for a higher dpi.
 void ScaleForm(QMainWindow* form, QWidget* clientArea, QWidget* statusBar, double factor);
 
-// A screen as the toolkit describes it, in its own pixels: the screen's divided by the
-// scale factor `ratio`, counted from the screen's top-left corner, which is the same
-// in both (a screen to the right of another starts where that one ends, in either).
+// A screen as the toolkit describes it, in the toolkit's pixels: the screen's own
+// divided by its scale factor `ratio`, counted from the screen's top-left corner,
+// which alone is the same in both (a second monitor starts where the first ends in
+// the screen's pixels).
 struct ScreenArea {
     QRect geometry;     // the whole screen
     QRect available;    // the part free of panels
@@ -55,8 +56,8 @@ QPoint ToolkitPoint(const ScreenArea& screen, QPoint screenPixels);
 // pixels; `frame` is what a window manager adds around the form.
 struct FormFit {
     double factor = 1.0;
-    QPoint position;             // of the frame's top-left corner
-    bool atScreenPixels = false; // where it was wanted, not moved to fit
+    QPoint position;       // of the frame's top-left corner
+    bool atWanted = false; // where it was wanted, not moved to fit
 };
 FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const ScreenArea& screen,
                 QPoint wanted);

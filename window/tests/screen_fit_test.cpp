@@ -88,7 +88,7 @@ private slots:
         const FormFit fit = FitForm(FormDesign.size, wantedFactor, QMargins(4, 30, 4, 4), screen,
                                     ToolkitPoint(screen, FormDesign.screenPixels));
         QCOMPARE(fit.position, position);
-        QCOMPARE(fit.atScreenPixels, atWanted);
+        QCOMPARE(fit.atWanted, atWanted);
         QVERIFY2(std::abs(fit.factor - factor) < 1e-9, qPrintable(QString::number(fit.factor)));
     }
 
