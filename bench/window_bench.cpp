@@ -4,9 +4,9 @@
 // Without arguments it runs each kind of window many times as a child process and
 // prints medians and ratios; with "--child bare|form" it is that child.
 
-#include "application_identity.h"
+#include "form/main_form.h"
 #include "jumblore/generator_state.h"
-#include "main_form.h"
+#include "startup/application_identity.h"
 
 #include <QAbstractButton>
 #include <QApplication>

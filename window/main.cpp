@@ -1,12 +1,12 @@
 // Jumblore Generator: the window program. It takes no command line.
 
-#include "application_identity.h"
-#include "display_check.h"
-#include "error_reporter.h"
-#include "main_form.h"
-#include "quiet_runtime_folder.h"
-#include "toolkit_settings_guard.h"
-#include "translations.h"
+#include "errors/error_reporter.h"
+#include "form/main_form.h"
+#include "platform/toolkit_settings_guard.h"
+#include "startup/application_identity.h"
+#include "startup/display_check.h"
+#include "startup/quiet_runtime_folder.h"
+#include "startup/translations.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "byte_text.h"
+#include "form/byte_text.h"
 #include "window_test_support.h"
 
 #include <QTest>

@@ -11,11 +11,14 @@ shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# The window's own sources, in every folder but its tests'.
+mapfile -t files < <(find "$sources" -path "$sources/tests" -prune -o -type f \
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print | sort)
 for ts in "$@"; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
-    "$lupdate" -silent -locations none -no-obsolete "$sources"/*.cpp "$sources"/*.h \
-        "$sources"/*.ui -ts "$work/$name" >/dev/null 2>&1 || { echo "FAIL: lupdate $name"; failed=1; }
+    "$lupdate" -silent -locations none -no-obsolete "${files[@]}" \
+        -ts "$work/$name" >/dev/null 2>&1 || { echo "FAIL: lupdate $name"; failed=1; }
     if ! cmp -s "$ts" "$work/$name"; then
         echo "FAIL: $name is not up to date with the code; run the update_translations target:"
         diff "$ts" "$work/$name" | head -20

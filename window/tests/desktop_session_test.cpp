@@ -3,10 +3,10 @@
 // compositor decides that; Load through the dialog, Generate and Save Text As work;
 // and its frame fits the screen's available area.
 
-#include "main_form.h"
-#include "open_file_dialog.h"
-#include "save_text.h"
-#include "simple_text_status_bar.h"
+#include "dialogs/open_file_dialog.h"
+#include "dialogs/save_text.h"
+#include "form/main_form.h"
+#include "widgets/simple_text_status_bar.h"
 #include "window_test_support.h"
 
 #include <QAction>

@@ -1,9 +1,10 @@
 // The window under the desktop's settings: larger fonts, scale factors, the keys and
 // clicks of the conventions users know, and saving the text.
 
+#include "dialogs/save_text.h"
+#include "form/form_design.h"
 #include "form_fixture.h"
 #include "frame_position.h"
-#include "save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 
@@ -67,8 +68,9 @@ private slots:
         QFont design = font;
         design.setPixelSize(12);
         const double fontRatio = QFontMetricsF(font).height() / QFontMetricsF(design).height();
-        const double factor = form.width() / 685.0;
-        QVERIFY(form.width() >= 685 && form.height() >= 456);
+        const double factor = form.width() / double(FormDesign.size.width());
+        QVERIFY(form.width() >= FormDesign.size.width() &&
+                form.height() >= FormDesign.size.height());
         // Further only where a label would otherwise reach past the form's right edge.
         const double byFont = std::max(1.0, fontRatio);
         int widest = 0;
@@ -77,7 +79,7 @@ private slots:
                                           DrawnCaption(form.findChild<QLabel*>(label)->text())));
         // A label ends 7 pixels of the design short of the form's right edge; its
         // size hint may be a pixel or two wider than its text.
-        const bool labelNeedsRoom = widest + 4 > (685 - 7 - 480) * byFont;
+        const bool labelNeedsRoom = widest + 4 > (FormDesign.size.width() - 7 - 480) * byFont;
         QVERIFY2(factor > byFont - 0.01, qPrintable(QString::number(factor)));
         if (!labelNeedsRoom)
             QVERIFY2(std::abs(factor - byFont) < 0.01, qPrintable(QString::number(factor)));
@@ -128,7 +130,7 @@ private slots:
             option.buttonSymbols = spin->buttonSymbols();
             option.frame = spin->hasFrame();
             return std::tuple(
-                form.width() / 685.0,
+                form.width() / double(FormDesign.size.width()),
                 radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio),
                 spin->style()
                     ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
@@ -148,7 +150,7 @@ private slots:
     // set for the runs at scales other than 1), the fractional ones included: there the
     // toolkit alone would put the frame a pixel off.
     void opensAt344By122ScreenPixels() {
-        QTRY_COMPARE(FrameTopLeftInScreenPixels(*form_), QPoint(344, 122));
+        QTRY_COMPARE(FrameTopLeftInScreenPixels(*form_), FormDesign.screenPixels);
         const QByteArray requested = qgetenv("QT_SCALE_FACTOR");
         if (!requested.isEmpty())
             QCOMPARE(form_->devicePixelRatioF(), requested.toDouble());
@@ -159,7 +161,7 @@ private slots:
         QTest::mouseClick(Generate(), Qt::LeftButton);
         QVERIFY(!Memo()->toPlainText().isEmpty());
         QTest::qWait(200);
-        QCOMPARE(FrameTopLeftInScreenPixels(*form_), QPoint(344, 122));
+        QCOMPARE(FrameTopLeftInScreenPixels(*form_), FormDesign.screenPixels);
     }
 
     void returnAndEnterPressTheFocusedButton_data() {

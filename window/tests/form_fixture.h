@@ -1,8 +1,8 @@
 #pragma once
 
-#include "main_form.h"
-#include "open_file_dialog.h"
-#include "simple_text_status_bar.h"
+#include "dialogs/open_file_dialog.h"
+#include "form/main_form.h"
+#include "widgets/simple_text_status_bar.h"
 
 #include <QList>
 #include <QObject>

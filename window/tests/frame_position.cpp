@@ -8,7 +8,7 @@
 #include <dwmapi.h>
 #include <windows.h>
 #else
-#include "x11_connection.h"
+#include "platform/x11_connection.h"
 
 #include <cstdlib>
 #include <memory>

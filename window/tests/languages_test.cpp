@@ -1,14 +1,14 @@
 // The window in the user's language: German, French and Spanish throughout, Qt's own
 // texts included, and English, as the window has always been, everywhere else.
 
+#include "dialogs/save_text.h"
+#include "errors/reader_messages.h"
+#include "form/help_text.h"
 #include "form_fixture.h"
-#include "help_text.h"
 #include "jumblore/io_error.h"
 #include "modal_answer.h"
-#include "reader_messages.h"
-#include "save_text.h"
+#include "startup/translations.h"
 #include "text_fit.h"
-#include "translations.h"
 #include "window_test_support.h"
 
 #include <QAccessible>
@@ -40,7 +40,7 @@ struct Shown {
     QString openTitle; // the file dialog's
     QString selectAll; // an entry of the text area's own context menu, from Qt
     QString about;
-    QString saveFailure; // the start of the save warning
+    QString saveFailure; // the save warning for "y.txt" that failed as "the disk broke"
 };
 
 Shown English() {
@@ -58,7 +58,7 @@ Shown English() {
             "Open existing file",
             "Select All",
             "About Jumblore",
-            "The text could not be saved as"};
+            "The text could not be saved as \u201Cy.txt\u201D.\n\nthe disk broke."};
 }
 
 Shown InLanguage(const QString& language) {
@@ -78,7 +78,8 @@ Shown InLanguage(const QString& language) {
                 "Vorhandene Datei öffnen",
                 "Alles auswählen",
                 "Über Jumblore",
-                "Der Text konnte nicht als"};
+                "Der Text konnte nicht als \u201Ey.txt\u201C gespeichert werden.\n\n"
+                "the disk broke."};
     if (language == QLatin1String("fr"))
         return {"Générateur Jumblore",
                 "Ouvrir un fichier",
@@ -94,7 +95,8 @@ Shown InLanguage(const QString& language) {
                 "Ouvrir un fichier existant",
                 "Tout sélectionner",
                 "À propos de Jumblore",
-                "Le texte n’a pas pu être enregistré sous"};
+                "Le texte n’a pas pu être enregistré sous \u00AB\u00A0y.txt\u00A0\u00BB.\n\n"
+                "the disk broke."};
     if (language == QLatin1String("es"))
         return {"Generador Jumblore",
                 "Abrir archivo",
@@ -110,7 +112,7 @@ Shown InLanguage(const QString& language) {
                 "Abrir archivo existente",
                 "Seleccionar todo",
                 "Acerca de Jumblore",
-                "No se pudo guardar el texto como"};
+                "No se pudo guardar el texto como \u00ABy.txt\u00BB.\n\nthe disk broke."};
     return English();
 }
 
@@ -201,8 +203,8 @@ private slots:
         QCOMPARE(WithoutMnemonic(seen.at(1)), expected.ok);
         QCOMPARE(WithoutMnemonic(seen.at(2)), expected.abort);
 
-        QVERIFY(SaveFailureText(QStringLiteral("/x/y.txt"), QStringLiteral("gone"))
-                    .startsWith(expected.saveFailure));
+        QCOMPARE(SaveFailureText(QStringLiteral("y.txt"), QStringLiteral("the disk broke")),
+                 expected.saveFailure);
 
         // The text area's own menu comes from Qt's translations, ours beside it.
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(20, 20),

@@ -1,8 +1,9 @@
+#include "dialogs/save_text.h"
+#include "form/form_design.h"
+#include "form/help_text.h"
 #include "form_fixture.h"
-#include "help_text.h"
 #include "jumblore/generator_state.h"
 #include "modal_answer.h"
-#include "save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 
@@ -21,6 +22,7 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #if !defined(Q_OS_WIN)
@@ -69,7 +71,7 @@ private slots:
         QCOMPARE(form_->objectName(), QStringLiteral("JumbloreGenerator"));
         QCOMPARE(form_->metaObject()->className(), "TJumbloreGenerator");
         QCOMPARE(form_->windowTitle(), QStringLiteral("Jumblore Generator"));
-        QCOMPARE(form_->size(), QSize(685, 456));
+        QCOMPARE(form_->size(), FormDesign.size);
         QVERIFY(!Generate()->isEnabled());
         QVERIFY(Load()->isEnabled());
         QCOMPARE(Status()->simpleText(), QString());
@@ -532,6 +534,39 @@ private slots:
         QCOMPARE(form_->width(), before.width() + 300);
         form_->resize(before);
         QTRY_COMPARE(line->text(), elided);
+    }
+
+    // The status line at every width from none to past its whole text: the middle
+    // elided, its start and its end (the file's name) kept, never wider than the line,
+    // showing more as it widens, and whole once it fits. Widths are measured as Qt lays
+    // text out, in 64ths of a pixel, which is all the rounding Qt's eliding allows.
+    void theStatusLineFitsAtEveryWidth() {
+        const QString text =
+            QStringLiteral("/home/someone/Documents/samples of verse/the sample.txt");
+        Status()->setSimpleText(text);
+        auto* line = Status()->findChild<QLabel*>("SimpleText");
+        const QFontMetricsF metrics(line->font());
+        const int whole = static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+        const int margins = line->width() - line->contentsRect().width();
+        qsizetype before = 0;
+        for (int room = 0; room <= whole + 20; ++room) {
+            line->resize(room + margins, line->height());
+            QCOMPARE(line->contentsRect().width(), room);
+            const QString shown = line->text();
+            const QString where = QStringLiteral("%1 px: \"%2\"").arg(room).arg(shown);
+            QVERIFY2(metrics.horizontalAdvance(shown) <= room + 1.0 / 64, qPrintable(where));
+            QVERIFY2(shown.size() >= before, qPrintable(where));
+            before = shown.size();
+            if (room >= whole) {
+                QCOMPARE(shown, text);
+            } else if (!shown.isEmpty()) {
+                const qsizetype dots = shown.indexOf(QChar(0x2026));
+                QVERIFY2(dots >= 0, qPrintable(where));
+                QVERIFY2(text.startsWith(shown.left(dots)), qPrintable(where));
+                QVERIFY2(text.endsWith(shown.mid(dots + 1)), qPrintable(where));
+            }
+        }
+        QCOMPARE(Status()->simpleText(), text);
     }
 
     // Past Windows' old limit of 260 characters a sample is read, and the text saved,

@@ -3,9 +3,9 @@
 // with folders of its own for the user's home and settings, so that nothing else
 // running meanwhile writes there.
 
+#include "dialogs/save_text.h"
 #include "form_fixture.h"
 #include "modal_answer.h"
-#include "save_text.h"
 #include "window_test_support.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // "Save Text As…": what it offers, what it writes and how it fails.
 
+#include "dialogs/save_text.h"
 #include "form_fixture.h"
-#include "save_text.h"
 #include "window_test_support.h"
 
 #include <QAction>

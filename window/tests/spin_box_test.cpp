@@ -1,4 +1,4 @@
-#include "clamping_spin_box.h"
+#include "widgets/clamping_spin_box.h"
 #include "window_test_support.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // Runs every window test suite. With JUMBLORE_TEST_ABORT_CHILD set it plays, instead,
 // the child process in which the error dialog's Abort must end the program.
 
-#include "error_reporter.h"
-#include "main_form.h"
+#include "dialogs/save_text.h"
+#include "errors/error_reporter.h"
+#include "form/main_form.h"
 #include "modal_answer.h"
-#include "quiet_runtime_folder.h"
-#include "save_text.h"
-#include "toolkit_settings_guard.h"
-#include "translations.h"
+#include "platform/toolkit_settings_guard.h"
+#include "startup/quiet_runtime_folder.h"
+#include "startup/translations.h"
 #include "window_test_support.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "form/main_form.h"
 #include "jumblore/generation_run.h"
-#include "main_form.h"
 
 #include <QFont>
 #include <QString>
