@@ -76,18 +76,18 @@ struct KnownCode {
     const char* message;
 };
 constexpr KnownCode ErrnoMessages[] = {
-    {ENOENT, "File not found"},      {ENOTDIR, "Invalid filename"},
+    {ENOENT, "File not found"},         {ENOTDIR, "Invalid filename"},
     {ENAMETOOLONG, "Invalid filename"}, {ELOOP, "Invalid filename"},
-    {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
-    {EACCES, "Access denied"},       {EPERM, "Access denied"},
+    {EMFILE, "Too many open files"},    {ENFILE, "Too many open files"},
+    {EACCES, "Access denied"},          {EPERM, "Access denied"},
     {EBADF, "Invalid file handle"},
 };
 // Windows' codes are numbers on every system.
 constexpr KnownCode Win32Messages[] = {
-    {2, "File not found"},      {3, "Invalid filename"},    {4, "Too many open files"},
-    {5, "Access denied"},       {6, "Invalid file handle"}, {15, "Invalid drive specified"},
-    {32, "Access denied"},      {33, "Access denied"},      {123, "Invalid filename"},
-    {161, "Invalid filename"},  {206, "Invalid filename"},
+    {2, "File not found"},     {3, "Invalid filename"},    {4, "Too many open files"},
+    {5, "Access denied"},      {6, "Invalid file handle"}, {15, "Invalid drive specified"},
+    {32, "Access denied"},     {33, "Access denied"},      {123, "Invalid filename"},
+    {161, "Invalid filename"}, {206, "Invalid filename"},
 };
 
 // Any other code is shown by its number, in at least three digits, a minus sign first.
@@ -115,8 +115,7 @@ void CheckError(const jumblore::IoError& error, const std::string& message, int 
 
 void CheckErrorMessages(int code) {
     CheckError(jumblore::IoError::FromErrno(code), ExpectedMessage(ErrnoMessages, code), code);
-    CheckError(jumblore::IoError::FromWin32Error(code), ExpectedMessage(Win32Messages, code),
-               code);
+    CheckError(jumblore::IoError::FromWin32Error(code), ExpectedMessage(Win32Messages, code), code);
 }
 
 // A run that must fail because no stream is open.
@@ -193,9 +192,9 @@ void CheckProperties(const jumblore::GenerationSettings& settings, const std::st
         followers[word(text, j)].set(static_cast<std::uint8_t>(text[j + size]));
     for (std::size_t k = size; k < counted.size(); ++k) {
         const auto found = followers.find(word(counted, k - size));
-        Check(found != followers.end() &&
-                  found->second.test(static_cast<std::uint8_t>(counted[k])),
-              "a chosen character that never follows its pattern", counted.substr(k - size, size + 1));
+        Check(found != followers.end() && found->second.test(static_cast<std::uint8_t>(counted[k])),
+              "a chosen character that never follows its pattern",
+              counted.substr(k - size, size + 1));
     }
 }
 
@@ -287,7 +286,8 @@ bool ReadsAsBlank(char byte) {
 // The sample with the last byte of every run of blanks repeated `extra` times more,
 // cut at `longest`: a few bytes of input stand for runs of many kibibytes, which cross
 // the read block's edges where reading drops them.
-JUMBLORE_NOT_TRACED std::string Stretched(const std::string& sample, std::size_t extra, std::size_t longest) {
+JUMBLORE_NOT_TRACED std::string Stretched(const std::string& sample, std::size_t extra,
+                                          std::size_t longest) {
     std::string stretched;
     for (std::size_t i = 0; i < sample.size() && stretched.size() < longest; ++i) {
         stretched += sample[i];

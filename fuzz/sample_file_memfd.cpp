@@ -34,8 +34,8 @@ void Write(std::string_view bytes) {
     const int fd = Descriptor();
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                         static_cast<off_t>(done));
+        const ssize_t written =
+            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (written <= 0) {
             std::perror("writing the sample");
             std::abort();
