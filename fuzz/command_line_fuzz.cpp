@@ -9,6 +9,7 @@
 #include "plain_characters.h"
 #include "plain_command_line.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
