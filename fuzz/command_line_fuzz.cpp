@@ -57,23 +57,39 @@ void CheckLineBreaks(const std::string& output, bool crlf) {
              "[" + output + "]");
 }
 
-const char* ActionName(int action) {
-    static const char* const names[] = {"generate", "help", "version", "refuse"};
-    return names[action];
-}
-
-std::string Described(const jumblore::cli::CommandLine& line) {
-    const auto& s = line.settings;
-    return std::string(ActionName(static_cast<int>(line.action))) +
-           " p=" + std::to_string(s.PatternSize) + " n=" + std::to_string(s.OutputTarget) +
-           " s=" + std::to_string(s.StartSeed) + " verse=" + std::to_string(s.VerseStyle) +
-           " r=" + std::to_string(line.runs) + " crlf=" + std::to_string(line.crlf) +
-           " summary=" + std::to_string(line.summary) + " file=[" + line.file + "] problem=[" +
-           line.problem + "]";
+// What the command line made of the arguments, in the plain implementation's terms.
+plain::Parsed Taken(const jumblore::cli::CommandLine& line) {
+    plain::Parsed taken;
+    using Action = jumblore::cli::CommandLine::Action;
+    switch (line.action) {
+    case Action::Generate:
+        taken.action = plain::Parsed::Action::Generate;
+        break;
+    case Action::ShowHelp:
+        taken.action = plain::Parsed::Action::ShowHelp;
+        break;
+    case Action::ShowVersion:
+        taken.action = plain::Parsed::Action::ShowVersion;
+        break;
+    case Action::RefuseUsage:
+        taken.action = plain::Parsed::Action::RefuseUsage;
+        break;
+    }
+    taken.pattern = line.settings.PatternSize;
+    taken.chars = line.settings.OutputTarget;
+    taken.seed = line.settings.StartSeed;
+    taken.verse = line.settings.VerseStyle;
+    taken.runs = line.runs;
+    taken.crlf = line.crlf;
+    taken.summary = line.summary;
+    taken.file = line.file;
+    taken.problem = line.problem;
+    return taken;
 }
 
 std::string Described(const plain::Parsed& line) {
-    return std::string(ActionName(static_cast<int>(line.action))) +
+    static const char* const actions[] = {"generate", "help", "version", "refuse"};
+    return std::string(actions[static_cast<int>(line.action)]) +
            " p=" + std::to_string(line.pattern) + " n=" + std::to_string(line.chars) +
            " s=" + std::to_string(line.seed) + " verse=" + std::to_string(line.verse) +
            " r=" + std::to_string(line.runs) + " crlf=" + std::to_string(line.crlf) +
@@ -82,19 +98,18 @@ std::string Described(const plain::Parsed& line) {
 }
 
 // Help and version care for nothing else; a refusal only for its reason.
-bool Agree(const jumblore::cli::CommandLine& got, const plain::Parsed& expected) {
+bool Agree(const plain::Parsed& got, const plain::Parsed& expected) {
     using Action = plain::Parsed::Action;
-    if (static_cast<int>(got.action) != static_cast<int>(expected.action))
+    if (got.action != expected.action)
         return false;
     if (expected.action == Action::RefuseUsage)
         return got.problem == expected.problem;
     if (expected.action != Action::Generate)
         return true;
-    const auto& s = got.settings;
-    return s.PatternSize == expected.pattern && s.OutputTarget == expected.chars &&
-           s.StartSeed == expected.seed && s.VerseStyle == expected.verse &&
-           got.runs == expected.runs && got.crlf == expected.crlf &&
-           got.summary == expected.summary && got.file == expected.file;
+    return got.pattern == expected.pattern && got.chars == expected.chars &&
+           got.seed == expected.seed && got.verse == expected.verse && got.runs == expected.runs &&
+           got.crlf == expected.crlf && got.summary == expected.summary &&
+           got.file == expected.file;
 }
 
 void CheckParsing(std::string_view bytes) {
@@ -104,7 +119,7 @@ void CheckParsing(std::string_view bytes) {
         arguments.emplace_back(bytes.substr(start, end - start));
         start = end + 1;
     }
-    const jumblore::cli::CommandLine got = jumblore::cli::ParseCommandLine(arguments);
+    const plain::Parsed got = Taken(jumblore::cli::ParseCommandLine(arguments));
     const plain::Parsed expected = plain::ParseArguments(arguments);
     if (!Agree(got, expected)) {
         std::string shown;

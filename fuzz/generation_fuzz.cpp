@@ -199,9 +199,10 @@ void CheckProperties(const jumblore::GenerationSettings& settings, const std::st
 }
 
 // Runs the plan through a fresh state and returns every output, for the repeat check;
-// `checked` compares each run with the reference and checks its properties.
+// `checked` compares each run with the reference and checks its properties. A
+// `stretched` sample is there for reading: its runs are all short ones.
 std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::string& sample,
-                    bool checked) {
+                    bool checked, bool stretched) {
     Input input{data, size};
     jumblore::GeneratorState state;
     reference::Source source{sample, 0, false};
@@ -215,12 +216,12 @@ std::string RunPlan(const std::uint8_t* data, std::size_t size, const std::strin
         const std::uint8_t flags = input.Byte();
         const int pattern = input.InRange(jumblore::MinPatternSize, jumblore::MaxPatternSize);
         // Mostly short runs, which are cheap and still cross the first line breaks of
-        // the layout; one run in sixteen asks for any length up to the maximum, but
+        // the layout; one run in thirty-two asks for any length up to the maximum, but
         // not when the flags are all ones or all zeros, which mutations make far more
-        // often than one time in sixteen. The runs after the first share what is left
-        // of LongestPlan, so that no input costs much more than one long run.
+        // often than one time in thirty-two. The runs after the first share what is
+        // left of LongestPlan, so that no input costs much more than one long run.
         int target = input.InRange(jumblore::MinOutputTarget, jumblore::MaxOutputTarget);
-        if ((flags >> 4) != 0x9)
+        if ((flags >> 3) != 0x12 || stretched)
             target = jumblore::MinOutputTarget + target % 100;
         if (run > 0)
             target = std::max(jumblore::MinOutputTarget, std::min(target, budget));
@@ -302,9 +303,10 @@ JUMBLORE_NOT_TRACED std::string Stretched(const std::string& sample, std::size_t
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The plan: one byte for the number of runs, seven for each of up to four runs,
-    // four for an error code, one for repeating the sample and the plan and two for
-    // stretching its blank runs; the rest is the sample.
+    // The plan: one byte for the number of runs (and, with the repeat byte, for
+    // repeating the plan), seven for each of up to four runs, four for an error code,
+    // one for repeating the sample and the plan and two for stretching its blank runs;
+    // the rest is the sample.
     constexpr std::size_t RunPlanBytes = 1 + 4 * 7;
     constexpr std::size_t PlanBytes = RunPlanBytes + 4 + 1 + 2;
     if (size < PlanBytes)
@@ -330,18 +332,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the runs, so one input in sixteen does it; not when the byte is all ones or all
     // zeros, as mutations often make it.
     const std::uint8_t stretch = data[RunPlanBytes + 5];
-    if ((stretch >> 4) == 0x5) {
+    const bool stretched = (stretch >> 4) == 0x5;
+    if (stretched) {
         const std::size_t extra =
             ((static_cast<std::size_t>(stretch & 0x0F) << 8) | data[RunPlanBytes + 6]) * 16;
         sample = Stretched(sample, extra, 2 * jumblore::SourceStream::BlockSize + 16 * 1024);
     }
     sample_file::Write(sample);
 
-    const std::string first = RunPlan(data, RunPlanBytes, sample, true);
+    const std::string first = RunPlan(data, RunPlanBytes, sample, true, stretched);
     // Repeating the plan on a fresh state doubles the cost of an input, so one input
-    // in four does it.
-    if ((repeat & 6) == 6) {
-        const std::string second = RunPlan(data, RunPlanBytes, sample, false);
+    // in eight does it.
+    if ((repeat & 6) == 6 && (data[0] & 4) != 0) {
+        const std::string second = RunPlan(data, RunPlanBytes, sample, false, stretched);
         Check(Same(first, second), "the same input gave different bytes");
     }
     return 0;

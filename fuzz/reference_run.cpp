@@ -1,7 +1,5 @@
 #include "reference_run.h"
 
-#include "not_traced.h"
-
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -21,9 +19,7 @@ char Cleaned(char byte) {
     return (c < 32 || c == 127) ? ' ' : byte;
 }
 
-// Not traced: a stretched sample holds hundreds of kibibytes of blanks, and the
-// generator's own coverage guides the fuzzer through reading.
-JUMBLORE_NOT_TRACED std::string ReadText(Source& source, int patternSize) {
+std::string ReadText(Source& source, int patternSize) {
     std::string text; // text[0] is position 1
     while (!AtEnd(source) && text.size() < 2991) {
         const char c = Cleaned(source.bytes[source.position++]);
@@ -46,7 +42,7 @@ JUMBLORE_NOT_TRACED std::string ReadText(Source& source, int patternSize) {
 }
 
 // A pattern is at most eight bytes: one word, which hashes and compares cheaply where
-// a string would be compared byte by byte (and traced by the fuzzer every time).
+// a string would be compared byte by byte.
 std::uint64_t Word(std::string_view pattern) {
     std::uint64_t word = 0;
     for (const char c : pattern)
