@@ -8,35 +8,33 @@
 namespace jumblore::cli {
 namespace {
 
-enum class Kind { Pattern, Chars, Seed, Verse, Prose, Runs, Crlf, Summary, Help, Version };
+enum class Kind { Number, Verse, Prose, Crlf, Summary, Help, Version };
+
+// Where the number an option takes goes in what the command line asks for.
+using NumberField = std::int32_t& (*)(CommandLine&);
 
 struct Option {
     OptionSpec spec;
     Kind kind;
-    int low = 0;
-    int high = 0;
+    NumberField field = nullptr;
 };
 
-// In the order --help lists them.
+// In the order --help lists them. The defaults are CommandLine's own.
 const Option Table[] = {
-    {{"pattern", 'p', "N", "pattern length, 2 to 8 (default 4)"},
-     Kind::Pattern,
-     MinPatternSize,
-     MaxPatternSize},
-    {{"chars", 'n', "N", "characters to choose, 20 to 1000 (default 300)"},
-     Kind::Chars,
-     MinOutputTarget,
-     MaxOutputTarget},
-    {{"seed", 's', "N", "seed for the randomiser, 1 to 1000 (default 1000)"},
-     Kind::Seed,
-     MinStartSeed,
-     MaxStartSeed},
+    {{"pattern", 'p', "N", "pattern length", MinPatternSize, MaxPatternSize},
+     Kind::Number,
+     [](CommandLine& command) -> std::int32_t& { return command.settings.PatternSize; }},
+    {{"chars", 'n', "N", "characters to choose", MinOutputTarget, MaxOutputTarget},
+     Kind::Number,
+     [](CommandLine& command) -> std::int32_t& { return command.settings.OutputTarget; }},
+    {{"seed", 's', "N", "seed for the randomiser", MinStartSeed, MaxStartSeed},
+     Kind::Number,
+     [](CommandLine& command) -> std::int32_t& { return command.settings.StartSeed; }},
     {{"verse", 0, nullptr, "lay the text out as verse"}, Kind::Verse},
     {{"prose", 0, nullptr, "lay the text out as prose (the default)"}, Kind::Prose},
-    {{"runs", 'r', "K", "runs in a row, each reading on, 1 to 1000 (default 1)"},
-     Kind::Runs,
-     MinRuns,
-     MaxRuns},
+    {{"runs", 'r', "K", "runs in a row, each reading on", MinRuns, MaxRuns},
+     Kind::Number,
+     [](CommandLine& command) -> std::int32_t& { return command.runs; }},
     {{"crlf", 0, nullptr, "end lines with CR LF instead of LF"}, Kind::Crlf},
     {{"summary", 0, nullptr, "write each run's read summary to standard error"}, Kind::Summary},
     {{"help", 'h', nullptr, "show this help and exit"}, Kind::Help},
@@ -162,17 +160,17 @@ private:
             return;
         }
         if (optopt >= LongCode) {
-            // MinGW-w64's getopt_long, like the BSDs', also names the option when it
-            // was given a value it takes none of; glibc leaves that to the text.
+            // Both glibc's getopt_long and MinGW-w64's name the long option, by its
+            // code, when it lacks its value or is given one it takes none of (glibc
+            // returns '?' for the second, MinGW-w64 ':'; the option says which).
             const Option& option = Table[optopt - LongCode];
             problem_ =
                 LongForm(option) + (option.spec.valueName ? " needs a value" : " takes no value");
             return;
         }
+        // An option getopt_long could not name: unknown, or a prefix of several.
         const std::vector<const Option*> found = Matching(argument.substr(2));
-        if (found.size() == 1 && argument.find('=') != std::string::npos)
-            problem_ = LongForm(*found[0]) + " takes no value";
-        else if (found.size() > 1) {
+        if (found.size() > 1) {
             problem_ = "option " + Quoted(argument.substr(0, argument.find('='))) +
                        " is ambiguous; it could be";
             for (const Option* option : found) {
@@ -185,14 +183,8 @@ private:
 
     bool Apply(const Option& option, const std::string& shown, const std::string& value) {
         switch (option.kind) {
-        case Kind::Pattern:
-            return SetNumber(option, shown, value, result_.settings.PatternSize);
-        case Kind::Chars:
-            return SetNumber(option, shown, value, result_.settings.OutputTarget);
-        case Kind::Seed:
-            return SetNumber(option, shown, value, result_.settings.StartSeed);
-        case Kind::Runs:
-            return SetNumber(option, shown, value, result_.runs);
+        case Kind::Number:
+            return SetNumber(option, shown, value, option.field(result_));
         case Kind::Verse:
             result_.settings.VerseStyle = true;
             return true;
@@ -222,9 +214,9 @@ private:
             problem_ = shown + ": " + Quoted(text) + " is not a whole number";
             return false;
         }
-        if (*value < option.low || *value > option.high) {
-            problem_ = shown + ": " + text + " is outside the range " + std::to_string(option.low) +
-                       " to " + std::to_string(option.high);
+        if (*value < option.spec.low || *value > option.spec.high) {
+            problem_ = shown + ": " + text + " is outside the range " +
+                       std::to_string(option.spec.low) + " to " + std::to_string(option.spec.high);
             return false;
         }
         field = static_cast<std::int32_t>(*value);
@@ -244,8 +236,12 @@ private:
 std::span<const OptionSpec> Options() {
     static const std::vector<OptionSpec> specs = [] {
         std::vector<OptionSpec> taken;
-        for (const Option& option : Table)
+        CommandLine defaults{};
+        for (const Option& option : Table) {
             taken.push_back(option.spec);
+            if (option.field)
+                taken.back().defaultValue = option.field(defaults);
+        }
         return taken;
     }();
     return specs;
@@ -270,7 +266,11 @@ give the same text. With FILE -, reads standard input.
         if (spec.valueName)
             left += std::string("=") + spec.valueName;
         left.resize(std::max<std::size_t>(left.size() + 2, 21), ' ');
-        text += left + spec.help + "\n";
+        text += left + spec.help;
+        if (spec.valueName)
+            text += ", " + std::to_string(spec.low) + " to " + std::to_string(spec.high) +
+                    " (default " + std::to_string(spec.defaultValue) + ")";
+        text += "\n";
     }
     text += R"(
 Each run reads the next portion of FILE (at most 2991 characters after line

@@ -22,7 +22,12 @@ struct OptionSpec {
     const char* longName;  // without the leading "--"
     char shortName;        // 0 for none
     const char* valueName; // nullptr for an option that takes no value
-    const char* help;      // the help text's description
+    const char* help;      // the help text's description, before any range
+    // An option with a value takes a whole number from `low` to `high`; without the
+    // option it is `defaultValue`.
+    int low = 0;
+    int high = 0;
+    int defaultValue = 0;
 };
 std::span<const OptionSpec> Options();
 

@@ -1,6 +1,7 @@
 // jumblore-cli: the generator for scripts. Opens FILE once and makes --runs runs in a
 // row, each continuing through the file where the one before stopped.
 
+#include "arguments.h"
 #include "command_line.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"

@@ -3,14 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace jumblore::cli {
-
-// The program's arguments in UTF-8, whatever the system hands over: on Windows the
-// narrow arguments go through the ANSI code page, so they are taken from the wide
-// command line instead.
-std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
 enum class StandardStream { Output, Error };
 

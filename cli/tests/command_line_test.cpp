@@ -1,6 +1,7 @@
 // The parser on its own: what each argument list asks for, or why it is refused.
 
 #include "command_line.h"
+#include "help_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,14 @@ namespace jumblore::cli {
 namespace {
 
 using Action = CommandLine::Action;
+
+// The arguments as a shell would show them, to name a case.
+std::string Shown(const std::vector<std::string>& arguments) {
+    std::string shown = "arguments:";
+    for (const std::string& argument : arguments)
+        shown += " '" + argument + "'";
+    return shown;
+}
 
 struct Accepted {
     const char* name;
@@ -63,14 +72,15 @@ TEST(ParseCommandLine, ReadsEveryFormOfEveryOption) {
          "a.txt"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const CommandLine command = ParseCommandLine(c.arguments);
-        ASSERT_EQ(command.action, Action::Generate) << c.name << ": " << command.problem;
-        EXPECT_EQ(command.settings.PatternSize, c.settings.PatternSize) << c.name;
-        EXPECT_EQ(command.settings.OutputTarget, c.settings.OutputTarget) << c.name;
-        EXPECT_EQ(command.settings.StartSeed, c.settings.StartSeed) << c.name;
-        EXPECT_EQ(command.settings.VerseStyle, c.settings.VerseStyle) << c.name;
-        EXPECT_EQ(command.runs, c.runs) << c.name;
-        EXPECT_EQ(command.file, c.file) << c.name;
+        ASSERT_EQ(command.action, Action::Generate) << command.problem;
+        EXPECT_EQ(command.settings.PatternSize, c.settings.PatternSize);
+        EXPECT_EQ(command.settings.OutputTarget, c.settings.OutputTarget);
+        EXPECT_EQ(command.settings.StartSeed, c.settings.StartSeed);
+        EXPECT_EQ(command.settings.VerseStyle, c.settings.VerseStyle);
+        EXPECT_EQ(command.runs, c.runs);
+        EXPECT_EQ(command.file, c.file);
     }
 }
 
@@ -96,9 +106,10 @@ TEST(ParseCommandLine, HelpAndVersionActWhereTheyStand) {
         {{"--bogus", "--help"}, Action::RefuseUsage},
         {{"-p", "99", "--version"}, Action::RefuseUsage},
     };
-    for (const auto& [arguments, action] : cases)
-        EXPECT_EQ(ParseCommandLine(arguments).action, action)
-            << arguments[0] << " " << arguments[1];
+    for (const auto& [arguments, action] : cases) {
+        SCOPED_TRACE(Shown(arguments));
+        EXPECT_EQ(ParseCommandLine(arguments).action, action);
+    }
 }
 
 struct Refused {
@@ -134,37 +145,79 @@ TEST(ParseCommandLine, RefusesWithAMessageThatSaysWhy) {
         {{"--s", "3", "a"}, "option '--s' is ambiguous; it could be --seed --summary"},
         {{"--ver", "a"}, "option '--ver' is ambiguous; it could be --verse --version"},
         {{"--summ=1", "a"}, "--summary takes no value"},
+        {{"--summary=", "a"}, "--summary takes no value"},
+        {{"--crlf=x", "a"}, "--crlf takes no value"},
+        {{"--help=1"}, "--help takes no value"},
+        {{"--ver=1", "a"}, "option '--ver' is ambiguous; it could be --verse --version"},
+        {{"--p", "2", "a"}, "option '--p' is ambiguous; it could be --pattern --prose"},
+        {{"-r"}, "-r needs a value"},
+        {{"--runs"}, "--runs needs a value"},
         {{"--pat"}, "--pattern needs a value"},
         {{}, "no FILE given (use - for standard input)"},
         {{"a", "b"}, "only one FILE may be given, not also 'b'"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(Shown(c.arguments));
         const CommandLine command = ParseCommandLine(c.arguments);
-        EXPECT_EQ(command.action, Action::RefuseUsage) << c.problem;
+        EXPECT_EQ(command.action, Action::RefuseUsage);
         EXPECT_EQ(command.problem, c.problem);
     }
 }
 
-TEST(CommandLineTexts, VersionAndHelp) {
-    const std::string version = VersionText();
-    EXPECT_TRUE(version.starts_with("jumblore-cli " JUMBLORE_VERSION "\nCopyright (C) "))
-        << version;
-    EXPECT_NE(version.find("License MIT"), std::string::npos);
-
-    // Every option of the table in the help, and no line wider than 79 columns.
-    const std::string help = HelpText();
-    for (const OptionSpec& option : Options()) {
-        EXPECT_NE(help.find(std::string("--") + option.longName), std::string::npos)
-            << option.longName;
-        if (option.shortName) {
-            EXPECT_NE(help.find(std::string("-") + option.shortName + ", --" + option.longName),
-                      std::string::npos)
-                << option.longName;
-        }
+// The table the parser, the help, the manual page's test and the completion's test
+// all take: every option with its value, its range and its default.
+TEST(CommandLineTexts, TheOptionTableHoldsEveryOption) {
+    struct Row {
+        const char* longName;
+        char shortName;
+        const char* valueName;
+        int low, high, defaultValue;
+    };
+    const Row expected[] = {
+        {"pattern", 'p', "N", 2, 8, 4},    {"chars", 'n', "N", 20, 1000, 300},
+        {"seed", 's', "N", 1, 1000, 1000}, {"verse", 0, nullptr, 0, 0, 0},
+        {"prose", 0, nullptr, 0, 0, 0},    {"runs", 'r', "K", 1, 1000, 1},
+        {"crlf", 0, nullptr, 0, 0, 0},     {"summary", 0, nullptr, 0, 0, 0},
+        {"help", 'h', nullptr, 0, 0, 0},   {"version", 0, nullptr, 0, 0, 0},
+    };
+    const auto options = Options();
+    ASSERT_EQ(options.size(), std::size(expected));
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const OptionSpec& option = options[i];
+        const Row& row = expected[i];
+        SCOPED_TRACE(std::string("--") + row.longName);
+        EXPECT_STREQ(option.longName, row.longName);
+        EXPECT_EQ(option.shortName, row.shortName);
+        EXPECT_STREQ(option.valueName ? option.valueName : "(none)",
+                     row.valueName ? row.valueName : "(none)");
+        EXPECT_EQ(option.low, row.low);
+        EXPECT_EQ(option.high, row.high);
+        EXPECT_EQ(option.defaultValue, row.defaultValue);
     }
+    // What the parser does without the option is the table's default.
+    const CommandLine defaults = ParseCommandLine({"a"});
+    EXPECT_EQ(defaults.settings.PatternSize, 4);
+    EXPECT_EQ(defaults.settings.OutputTarget, 300);
+    EXPECT_EQ(defaults.settings.StartSeed, 1000);
+    EXPECT_EQ(defaults.runs, 1);
+}
+
+// The whole help as written, so that a range, a default or the meaning of an exit
+// status cannot change unseen; and no line wider than 79 columns.
+TEST(CommandLineTexts, HelpIsWordForWordAsWritten) {
+    const std::string help = HelpText();
+    EXPECT_EQ(help, ExpectedHelp);
     std::size_t start = 0;
     for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
         EXPECT_LE(end - start, 79u) << help.substr(start, end - start);
+}
+
+TEST(CommandLineTexts, VersionAndTryHelp) {
+    EXPECT_EQ(VersionText(), "jumblore-cli " JUMBLORE_VERSION "\n"
+                             "Copyright (C) " JUMBLORE_COPYRIGHT_YEAR " The Jumblore developers\n"
+                             "License MIT: <https://spdx.org/licenses/MIT.html>.\n"
+                             "This is free software: you are free to change and redistribute it.\n"
+                             "There is NO WARRANTY, to the extent permitted by law.\n");
     EXPECT_EQ(TryHelpText(), "Try 'jumblore-cli --help' for more information.\n");
 }
 

@@ -4,13 +4,16 @@
 #include "command_line.h"
 #include "jumblore/io_error.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace jumblore::cli {
 namespace {
@@ -76,33 +79,6 @@ TEST(Documentation, TheManualPageNamesExactlyTheOptionTable) {
     EXPECT_EQ(OptionsNamedIn(page), TableOptions());
 }
 
-// The completion offers its `options` list, and completes the values of some.
-TEST(Documentation, TheCompletionOffersExactlyTheOptionTable) {
-    const std::string completion = Slurp(JUMBLORE_COMPLETION);
-    const std::string marker = "local options=\"";
-    const std::size_t start = completion.find(marker);
-    ASSERT_NE(start, std::string::npos) << "no options list in " JUMBLORE_COMPLETION;
-    const std::size_t end = completion.find('"', start + marker.size());
-    const std::string offered = completion.substr(start, end - start);
-    EXPECT_EQ(OptionsNamedIn(offered), TableOptions());
-
-    // The options whose values it completes, in its `case`, are the table's too.
-    const std::size_t cases = completion.find("case $prev in");
-    const std::size_t casesEnd = completion.find("esac", cases);
-    ASSERT_NE(casesEnd, std::string::npos);
-    std::istringstream block(completion.substr(cases, casesEnd - cases));
-    int patterns = 0;
-    for (std::string line; std::getline(block, line);) {
-        const std::size_t first = line.find_first_not_of(' ');
-        if (first == std::string::npos || line[first] != '-' || !line.ends_with(")"))
-            continue;
-        ++patterns;
-        for (const std::string& option : OptionsNamedIn(line))
-            EXPECT_TRUE(TableOptions().contains(option)) << option;
-    }
-    EXPECT_GT(patterns, 0);
-}
-
 // The page's text with every line break and indent a single blank, as a sentence
 // reads across the lines it is wrapped on.
 std::string Flowing(const std::string& text) {
@@ -117,21 +93,142 @@ std::string Flowing(const std::string& text) {
     return flowing;
 }
 
+// The page's paragraph under `header` in its list of options, up to the blank line
+// that ends it; empty when the page has no such item.
+std::string ItemOf(const std::string& page, const std::string& header) {
+    const std::size_t start = page.find("\n     " + header + "\n");
+    if (start == std::string::npos)
+        return {};
+    const std::size_t body = start + header.size() + 7;
+    return page.substr(body, page.find("\n\n", body) - body);
+}
+
+// Each option that takes a number says its range and its default as the table has them.
+TEST(Documentation, TheManualPageGivesEveryRangeAndDefaultOfTheTable) {
+    const std::string page = ManPage();
+    ASSERT_FALSE(page.empty()) << "no rendered page at " JUMBLORE_MAN_TEXT;
+    int numbers = 0;
+    for (const OptionSpec& option : Options()) {
+        if (!option.valueName)
+            continue;
+        ++numbers;
+        const std::string value = option.valueName;
+        const std::string header = std::string("-") + option.shortName + " " + value + ", --" +
+                                   option.longName + "=" + value;
+        SCOPED_TRACE(header);
+        const std::string item = Flowing(ItemOf(page, header));
+        ASSERT_FALSE(item.empty()) << "no item for the option";
+        const std::string range =
+            " " + std::to_string(option.low) + " to " + std::to_string(option.high);
+        const std::size_t at = item.find(range);
+        EXPECT_TRUE(at != std::string::npos &&
+                    !std::isdigit(static_cast<unsigned char>(item[at + range.size()])))
+            << item;
+        EXPECT_NE(item.find("The default is " + std::to_string(option.defaultValue) + "."),
+                  std::string::npos)
+            << item;
+    }
+    EXPECT_EQ(numbers, 4);
+}
+
+// The words of the completion between `from` and the first `to` after it.
+std::string Between(const std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t start = text.find(from);
+    if (start == std::string::npos)
+        return {};
+    const std::size_t end = text.find(to, start + from.size());
+    return end == std::string::npos ? std::string()
+                                    : text.substr(start + from.size(), end - start - from.size());
+}
+
+std::set<std::string> Words(const std::string& text) {
+    std::istringstream words(text);
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
+// The completion's `options` list is the table: each long option that takes a value
+// with "=", so that the value follows at once, every short one bare.
+TEST(Documentation, TheCompletionOffersExactlyTheOptionTable) {
+    const std::string completion = Slurp(JUMBLORE_COMPLETION);
+    ASSERT_FALSE(completion.empty()) << "no completion at " JUMBLORE_COMPLETION;
+    std::set<std::string> expected;
+    for (const OptionSpec& option : Options()) {
+        expected.insert(std::string("--") + option.longName + (option.valueName ? "=" : ""));
+        if (option.shortName)
+            expected.insert(std::string("-") + option.shortName);
+    }
+    EXPECT_EQ(Words(Between(completion, "local options=\"", "\"")), expected);
+}
+
+// After an option that takes a number the completion offers the whole range, as the
+// table has it, or nothing where the range is too long to list; every such option,
+// in both its forms, is in one case of its `case $prev`, and nothing else is.
+TEST(Documentation, TheCompletionCompletesTheValuesOfTheTable) {
+    const std::string completion = Slurp(JUMBLORE_COMPLETION);
+    const std::string cases = Between(completion, "case $prev in", "esac");
+    ASSERT_FALSE(cases.empty()) << "no case $prev in " JUMBLORE_COMPLETION;
+    // Each case: its patterns, and the words it offers ("" for none).
+    std::map<std::string, std::string> offered;
+    std::istringstream lines(cases);
+    std::string patterns;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos)
+            continue;
+        line = line.substr(first);
+        if (line.starts_with("-") && line.ends_with(")")) {
+            patterns = line.substr(0, line.size() - 1);
+            offered[patterns] = "";
+        } else if (!patterns.empty() && line.starts_with("COMPREPLY=($(compgen -W '")) {
+            offered[patterns] = Between(line, "-W '", "'");
+        }
+    }
+    std::map<std::string, std::string> offeredFor;
+    for (const auto& [casePatterns, words] : offered) {
+        std::string alternatives = casePatterns;
+        std::replace(alternatives.begin(), alternatives.end(), '|', ' ');
+        for (const std::string& pattern : Words(alternatives)) {
+            EXPECT_FALSE(offeredFor.contains(pattern)) << pattern << " in two cases";
+            offeredFor[pattern] = words;
+        }
+    }
+
+    std::map<std::string, std::string> expected;
+    for (const OptionSpec& option : Options()) {
+        if (!option.valueName)
+            continue;
+        std::string range;
+        if (option.high - option.low < 10) {
+            for (int value = option.low; value <= option.high; ++value)
+                range += (range.empty() ? "" : " ") + std::to_string(value);
+        }
+        expected[std::string("--") + option.longName] = range;
+        expected[std::string("-") + option.shortName] = range;
+    }
+    EXPECT_EQ(offeredFor, expected);
+}
+
+// The messages as the program writes them: its list of opening and reading messages
+// is held to this one, so that a message added there must be added to the page too.
 TEST(Documentation, TheManualPageQuotesEveryMessageAsWritten) {
-    const std::string page = Flowing(ManPage());
-    const auto quoted = [&](const std::string& text) {
-        return page.find("\"" + text + "\"") != std::string::npos;
+    const std::vector<std::string> opening = {
+        "File not found", "Invalid filename",    "Too many open files",
+        "Access denied",  "Invalid file handle", "Invalid drive specified",
     };
-    for (const char* message : IoMessage::OpeningAndReading)
-        EXPECT_TRUE(quoted(message)) << message;
-    // The placeholder stands for the digits; the rest is as the program writes it.
-    const std::string unknown = UnknownRunTimeErrorMessage(5);
-    EXPECT_TRUE(quoted(unknown.substr(0, unknown.size() - 3) + "NNN")) << unknown;
-    EXPECT_TRUE(quoted(std::string(ProgramName) + ": cannot write the output:"));
-    std::string tryHelp = TryHelpText();
-    tryHelp.pop_back();
-    EXPECT_TRUE(quoted(tryHelp)) << tryHelp;
-    EXPECT_TRUE(quoted(StandardInputShownAs));
+    EXPECT_EQ(std::vector<std::string>(std::begin(IoMessage::OpeningAndReading),
+                                       std::end(IoMessage::OpeningAndReading)),
+              opening);
+    const std::string page = Flowing(ManPage());
+    std::vector<std::string> quoted = opening;
+    quoted.insert(quoted.end(), {
+                                    // The placeholder stands for the digits.
+                                    "Unknown Run-Time error : NNN",
+                                    "jumblore-cli: cannot write the output:",
+                                    "Try 'jumblore-cli --help' for more information.",
+                                    "standard input",
+                                });
+    for (const std::string& text : quoted)
+        EXPECT_NE(page.find("\"" + text + "\""), std::string::npos) << text;
 }
 
 } // namespace

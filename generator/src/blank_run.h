@@ -6,12 +6,13 @@
 
 // The widths of lane the scan can run in. Sixteen bytes wherever the compiler targets
 // SSE2 (every x86-64); thirty-two where the processor has AVX2, chosen when the program
-// runs. Not in a Windows build without optimisation: GCC keeps 32-byte values on the
-// stack there, which Windows aligns only to 16.
+// runs. Not without optimisation where the system aligns the stack only to 16 bytes
+// (JUMBLORE_STACK_ALIGNED_TO_16, which the build sets for Windows): GCC keeps 32-byte
+// values on the stack there.
 #if defined(__SSE2__)
 #define JUMBLORE_LANES_16 1
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__)) &&                             \
-    !(defined(_WIN32) && !defined(__OPTIMIZE__))
+    !(defined(JUMBLORE_STACK_ALIGNED_TO_16) && !defined(__OPTIMIZE__))
 #define JUMBLORE_LANES_32 1
 #endif
 #endif

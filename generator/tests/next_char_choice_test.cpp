@@ -35,10 +35,11 @@ TEST(NextRandomFraction, StateSequencesFromKnownSeeds) {
         {1008, {1008, 989}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed);
         GeneratorState state;
         state.RandomState = c.seed;
         for (std::size_t i = 0; i < c.states.size(); ++i) {
-            ASSERT_EQ(state.RandomState, c.states[i]) << "seed " << c.seed << " step " << i;
+            ASSERT_EQ(state.RandomState, c.states[i]) << "step " << i;
             EXPECT_DOUBLE_EQ(NextRandomFraction(state), c.states[i] / 1009.0);
         }
     }
@@ -75,12 +76,13 @@ TEST(ChooseNextChar, FirstCodeWhoseRunningSumReachesTheToss) {
         {"the top code is reachable", {{0xFF, 7}}, 500, 0xFF},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         GeneratorState state;
         for (const auto& [code, count] : c.counts)
             state.FollowerCount[code] = count;
         state.RandomState = c.randomState;
-        EXPECT_EQ(ChooseNextChar(state), c.expected) << c.name;
-        EXPECT_EQ(state.NextChar, c.expected) << c.name;
+        EXPECT_EQ(ChooseNextChar(state), c.expected);
+        EXPECT_EQ(state.NextChar, c.expected);
     }
 }
 
@@ -125,8 +127,9 @@ TEST(BuildOccurrenceChains, VisitsEachCodesPositionsInAscendingOrder) {
         positionsOfA.push_back(j);
 
     EXPECT_EQ(positionsOfA, (std::vector<std::int32_t>{1, 4, 9, 11}));
-    EXPECT_EQ(state.ChainHead['z'], state.TextLength + 1);
-    EXPECT_EQ(state.ChainNext[11], state.TextLength + 1);
+    // Past the last of the text's 12 positions: the chain's end.
+    EXPECT_EQ(state.ChainHead['z'], 13);
+    EXPECT_EQ(state.ChainNext[11], 13);
 }
 
 TEST(ShiftPattern, MovesOnByOneAndClearsTheCounts) {

@@ -41,8 +41,10 @@ TEST(IoError, MessagesForErrorNumbers) {
         {ENOENT, "File not found"},
         {ENOTDIR, "Invalid filename"},
         {ENAMETOOLONG, "Invalid filename"},
+        {ELOOP, "Invalid filename"},
         {EMFILE, "Too many open files"},
         {ENFILE, "Too many open files"},
+        {EACCES, "Access denied"},
         {EPERM, "Access denied"},
         {EBADF, "Invalid file handle"},
         {EIO, "Unknown Run-Time error : 005"},
@@ -50,12 +52,14 @@ TEST(IoError, MessagesForErrorNumbers) {
         {1234, "Unknown Run-Time error : 1234"},
     };
     for (const auto& [code, message] : cases) {
+        SCOPED_TRACE(testing::Message() << "errno " << code);
         const IoError error = IoError::FromErrno(code);
-        EXPECT_STREQ(error.what(), message) << code;
+        EXPECT_STREQ(error.what(), message);
         EXPECT_EQ(error.code(), code);
     }
 }
 
+// Every code of the table, and codes beside them that are not in it.
 TEST(IoError, MessagesForWindowsErrorCodes) {
     const std::pair<int, const char*> cases[] = {
         {2, "File not found"},
@@ -69,13 +73,27 @@ TEST(IoError, MessagesForWindowsErrorCodes) {
         {33, "Access denied"},
         {6, "Invalid file handle"},
         {15, "Invalid drive specified"},
+        {0, "Unknown Run-Time error : 000"},
         {1, "Unknown Run-Time error : 001"},
+        {7, "Unknown Run-Time error : 007"},
+        {14, "Unknown Run-Time error : 014"},
+        {16, "Unknown Run-Time error : 016"},
+        {31, "Unknown Run-Time error : 031"},
+        {34, "Unknown Run-Time error : 034"},
         {87, "Unknown Run-Time error : 087"},
+        {103, "Unknown Run-Time error : 103"},
+        {122, "Unknown Run-Time error : 122"},
+        {124, "Unknown Run-Time error : 124"},
+        {160, "Unknown Run-Time error : 160"},
+        {162, "Unknown Run-Time error : 162"},
+        {205, "Unknown Run-Time error : 205"},
+        {207, "Unknown Run-Time error : 207"},
         {1920, "Unknown Run-Time error : 1920"},
     };
     for (const auto& [code, message] : cases) {
+        SCOPED_TRACE(testing::Message() << "Windows error " << code);
         const IoError error = IoError::FromWin32Error(code);
-        EXPECT_STREQ(error.what(), message) << code;
+        EXPECT_STREQ(error.what(), message);
         EXPECT_EQ(error.code(), code);
     }
 }

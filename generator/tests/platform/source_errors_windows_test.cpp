@@ -1,8 +1,6 @@
 // Opening failures on Windows, each caused for real (under wine on the build machine),
 // and the message each gives; names in UTF-8 with either separator.
 
-#if defined(_WIN32)
-
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
@@ -56,6 +54,15 @@ TEST(OpenSourceOnWindows, MessageFollowsTheCause) {
         {base + "/no/such.txt", "Invalid filename"},
         {WithBackslashes(base + "/no/such.txt"), "Invalid filename"},
         {WithBackslashes(plain + "/inner.txt"), "Invalid filename"},
+        {"C:\\jumblore-no-such-file", "File not found"},
+        {"C:/jumblore-no-such-file", "File not found"},
+        {"\\jumblore-no-such-file", "File not found"},
+        {"/jumblore-no-such-file", "File not found"},
+        {"jumblore-no-such-file", "File not found"},
+        {".\\jumblore-no-such-file", "File not found"},
+        {"C:\\jumblore-no-such-folder\\such.txt", "Invalid filename"},
+        {"/jumblore-no-such-folder/such.txt", "Invalid filename"},
+        {"jumblore-no-such-folder\\such.txt", "Invalid filename"},
         {base + "/what?.txt", "Invalid filename"},
         {base + "/less<than.txt", "Invalid filename"},
         {base + "/" + std::string(300, 'n'), "Invalid filename"},
@@ -67,8 +74,10 @@ TEST(OpenSourceOnWindows, MessageFollowsTheCause) {
         {WithBackslashes(plain), "opened"},
         {folder.Write("\xce\xb1\xce\xb2\xce\xb3.txt", "abc"), "opened"}, // αβγ.txt
     };
-    for (const auto& [path, message] : cases)
-        EXPECT_EQ(OpenOutcome(path), message) << path;
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(OpenOutcome(path), message);
+    }
     // A filter may read a device; the window may not.
     EXPECT_EQ(OpenOutcome("NUL", SourceAccess::FilesAndStreams), "opened");
 }
@@ -144,8 +153,10 @@ TEST(OpenSourceOnWindows, PathsOfAnyLengthOpen) {
             {file.Beside("no\\such.txt"), "Invalid filename"},
             {file.Beside(std::string(256, 'n')), "Invalid filename"},
         };
-        for (const auto& [path, message] : cases)
-            EXPECT_EQ(OpenOutcome(path), message) << path.size() << " characters: " << path;
+        for (const auto& [path, message] : cases) {
+            SCOPED_TRACE(testing::Message() << path.size() << " characters: " << path);
+            EXPECT_EQ(OpenOutcome(path), message);
+        }
     }
 }
 
@@ -153,8 +164,13 @@ TEST(OpenSourceOnWindows, PathsOfAnyLengthOpen) {
 // then whole, with backslashes and without "." parts, as Windows itself reads it.
 TEST(OpenSourceOnWindows, LongNamesTakeTheFormWindowsReadsAtAnyLength) {
     const std::wstring deep = std::wstring(250, L'd') + L"\\" + std::wstring(20, L'e');
+    // 259 units, the longest a plain path may be, and 260, the shortest it may not.
+    const std::wstring longest = L"C:\\" + std::wstring(200, L'd') + L"\\" + std::wstring(55, L'e');
+    const std::wstring shortestTooLong = longest + L"e";
     const std::pair<std::wstring, std::wstring> cases[] = {
         {L"C:\\short.txt", L"C:\\short.txt"},
+        {longest, longest},
+        {shortestTooLong, L"\\\\?\\" + shortestTooLong},
         {L"C:\\" + std::wstring(250, L'd') + L".txt", L"C:\\" + std::wstring(250, L'd') + L".txt"},
         {L"C:\\" + deep, L"\\\\?\\C:\\" + deep},
         {L"C:/" + std::wstring(250, L'd') + L"/" + std::wstring(20, L'e'), L"\\\\?\\C:\\" + deep},
@@ -163,8 +179,10 @@ TEST(OpenSourceOnWindows, LongNamesTakeTheFormWindowsReadsAtAnyLength) {
         {L"\\\\?\\C:\\x\\..\\y", L"\\\\?\\C:\\x\\..\\y"},
         {L"\\\\.\\NUL", L"\\\\.\\NUL"},
     };
-    for (const auto& [name, expected] : cases)
-        EXPECT_EQ(SystemName(name), expected) << name.size() << " units";
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << name.size() << " units");
+        EXPECT_EQ(SystemName(name), expected);
+    }
 }
 
 TEST(OpenSourceOnWindows, APartOfMoreThan255UnitsIsTooLong) {
@@ -176,8 +194,10 @@ TEST(OpenSourceOnWindows, APartOfMoreThan255UnitsIsTooLong) {
         {L"C:\\" + std::wstring(256, L'n') + L"\\x", true},
         {std::wstring(1000, L'\\'), false},
     };
-    for (const auto& [name, tooLong] : cases)
-        EXPECT_EQ(HasOverlongPart(name), tooLong) << name.size() << " units";
+    for (const auto& [name, tooLong] : cases) {
+        SCOPED_TRACE(testing::Message() << name.size() << " units");
+        EXPECT_EQ(HasOverlongPart(name), tooLong);
+    }
 }
 
 TEST(OpenSourceOnWindows, ReadsBytesAsTheyAre) {
@@ -191,5 +211,3 @@ TEST(OpenSourceOnWindows, ReadsBytesAsTheyAre) {
 
 } // namespace
 } // namespace jumblore
-
-#endif

@@ -1,7 +1,5 @@
 #pragma once
 
-#if !defined(_WIN32)
-
 #include <pty.h>
 #include <string>
 #include <termios.h>
@@ -42,5 +40,3 @@ public:
     int slave = -1;
     std::string name; // the terminal's device, such as /dev/pts/3
 };
-
-#endif

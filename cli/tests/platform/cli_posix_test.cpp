@@ -1,10 +1,7 @@
 // jumblore-cli run as a real process: its output bytes, its messages and its exit status.
 // On Windows the same comparison is made against the Linux build, by a script.
 
-#if !defined(_WIN32)
-
-#include "jumblore/generation_run.h"
-#include "jumblore/source_reader.h"
+#include "help_text.h"
 #include "pseudo_terminal.h"
 #include "temp_folder.h"
 
@@ -32,12 +29,16 @@ std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// Where standard error goes when no file is named for it: a file of its own, or the
+// same file as standard output (2>&1), where the order of the two shows.
+enum class Errors { Apart, WithOutput };
+
 // Runs jumblore-cli with `args`, standard output going to `stdoutPath` and standard
 // error to `stderrPath` when given, and standard input read from `stdinFd` when given,
 // otherwise `input` coming through a pipe.
 Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPath = {},
-               const std::string& input = {}, int stdinFd = -1,
-               const std::string& stderrPath = {}) {
+               const std::string& input = {}, int stdinFd = -1, const std::string& stderrPath = {},
+               Errors errors = Errors::Apart) {
     TempFolder folder;
     const std::string outPath = stdoutPath.empty() ? (folder.path() / "out").string() : stdoutPath;
     const std::string errPath = stderrPath.empty() ? (folder.path() / "err").string() : stderrPath;
@@ -51,7 +52,7 @@ Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPa
         ::dup2(stdinFd >= 0 ? stdinFd : pipeEnds[0], 0);
         ::close(pipeEnds[1]);
         ::dup2(out, 1);
-        ::dup2(err, 2);
+        ::dup2(errors == Errors::WithOutput ? out : err, 2);
         std::vector<char*> argv{const_cast<char*>(JUMBLORE_CLI)};
         for (const auto& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
@@ -88,14 +89,18 @@ std::string Lf(std::string text) {
     return text;
 }
 
+// The prose run on Cat with the defaults: pattern 4, 300 characters and seed 1000.
+const std::string CatDefaults = "the mat the mat the cat sat on the mat the mat the \r\n"
+                                "mat the cat sat on the mat the mat the cat sat on \r\n"
+                                "the cat sat on the cat sat on the cat sat on the \r\n"
+                                "cat sat on the mat the mat the cat sat on the cat \r\n"
+                                "sat on the cat sat on the mat the cat sat on the mat \r\n"
+                                "the mat the cat sat on the mat the mat the cat \r\n";
+
 TEST(JumbloreCli, WritesEachRunFollowedByALineBreak) {
     TempFolder folder;
     const std::string cat = folder.Write("cat.txt", Cat);
     const std::string letters = folder.Write("letters.txt", std::string(3000, 'x') + "yz");
-
-    jumblore::GeneratorState state;
-    jumblore::OpenSource(state, cat);
-    const std::string defaultRun = jumblore::RunGeneration(state, {}).OutputText;
 
     struct Case {
         const char* name;
@@ -104,7 +109,7 @@ TEST(JumbloreCli, WritesEachRunFollowedByALineBreak) {
         std::string err;
     };
     const Case cases[] = {
-        {"defaults", {cat}, Lf(defaultRun) + "\n", ""},
+        {"defaults", {cat}, Lf(CatDefaults) + "\n", ""},
         {"settings",
          {"--pattern", "2", "--chars", "60", "--seed", "1", cat},
          Lf(CatPattern2) + "\n",
@@ -123,11 +128,29 @@ TEST(JumbloreCli, WritesEachRunFollowedByALineBreak) {
          ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const Outcome outcome = RunCli(c.args);
-        EXPECT_EQ(outcome.status, 0) << c.name << ": " << outcome.err;
-        EXPECT_EQ(outcome.out, c.out) << c.name;
-        EXPECT_EQ(outcome.err, c.err) << c.name;
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.err, c.err);
     }
+}
+
+// Each run's summary line comes before its text, as a reader of both streams at once
+// (a terminal, 2>&1) sees them.
+TEST(JumbloreCli, EachSummaryLineComesBeforeItsRunsText) {
+    TempFolder folder;
+    const std::string letters = folder.Write("letters.txt", std::string(3000, 'x') + "yz");
+    const Outcome outcome =
+        RunCli({"--runs", "3", "--summary", "--chars", "20", "--pattern", "8", letters}, {}, {}, -1,
+               {}, Errors::WithOutput);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "Characters read, plus wraparound = 3000\n"
+                           "xxxxxxxxxxxxxxxxxxxx\n"
+                           "Characters read, plus wraparound = 20\n"
+                           "xxxxxxxxyz xxxxxxxxy\n"
+                           "Characters read, plus wraparound = 9\n"
+                           "                    \n");
 }
 
 TEST(JumbloreCli, BadUsageExitsWithStatus2) {
@@ -154,12 +177,13 @@ TEST(JumbloreCli, BadUsageExitsWithStatus2) {
         {cat, cat},
     };
     for (const auto& args : cases) {
-        const Outcome outcome = RunCli(args);
-        std::string shown;
+        std::string shown = "arguments:";
         for (const auto& arg : args)
-            shown += arg + " ";
-        EXPECT_EQ(outcome.status, 2) << shown;
-        EXPECT_EQ(outcome.out, "") << shown;
+            shown += " '" + arg + "'";
+        SCOPED_TRACE(shown);
+        const Outcome outcome = RunCli(args);
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
         // One line that says what is wrong, then where to look.
         EXPECT_TRUE(outcome.err.starts_with("jumblore-cli: ")) << outcome.err;
         EXPECT_TRUE(outcome.err.ends_with("\nTry 'jumblore-cli --help' for more information.\n"))
@@ -169,19 +193,24 @@ TEST(JumbloreCli, BadUsageExitsWithStatus2) {
 }
 
 TEST(JumbloreCli, HelpAndVersionExitWithStatus0) {
-    const Outcome help = RunCli({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--pattern"), std::string::npos);
-    EXPECT_EQ(help.err, "");
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--help"},
+                                               {"-h"},
+                                               {"--he"},
+                                               {"--help", "--bogus"},
+                                               {"-p", "3", "--help", "x", "y"}}) {
+        SCOPED_TRACE(args[0] + " " + args.back());
+        const Outcome help = RunCli(args);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out, ExpectedHelp);
+        EXPECT_EQ(help.err, "");
+    }
 
     const Outcome version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("jumblore-cli " JUMBLORE_VERSION "\nCopyright"))
         << version.out;
-
-    const Outcome helpFirst = RunCli({"--help", "--bogus"});
-    EXPECT_EQ(helpFirst.status, 0);
-    EXPECT_EQ(helpFirst.out, help.out);
+    EXPECT_EQ(version.err, "");
 }
 
 TEST(JumbloreCli, ReadsStandardInputAPipeAndAFifo) {
@@ -244,15 +273,20 @@ TEST(JumbloreCli, IoErrorsNameTheMessageAndTheFile) {
     };
     const Case cases[] = {
         {missing, "jumblore-cli: " + missing + ": File not found\n"},
+        {"/jumblore-no-such-file", "jumblore-cli: /jumblore-no-such-file: File not found\n"},
+        {"jumblore-no-such-file", "jumblore-cli: jumblore-no-such-file: File not found\n"},
+        {"/jumblore-no-such-folder/x",
+         "jumblore-cli: /jumblore-no-such-folder/x: Invalid filename\n"},
         {folder.path().string(), "jumblore-cli: " + folder.path().string() + ": Access denied\n"},
         {"/proc/self/mem", "jumblore-cli: /proc/self/mem: Unknown Run-Time error : 005\n"},
         {"/dev/null/x", "jumblore-cli: /dev/null/x: Invalid filename\n"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
         const Outcome outcome = RunCli({c.file});
-        EXPECT_EQ(outcome.status, 1) << c.file;
-        EXPECT_EQ(outcome.out, "") << c.file;
-        EXPECT_EQ(outcome.err, c.err) << c.file;
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, c.err);
     }
 
     // Standard input is named as such, and a folder there is refused as by name.
@@ -313,13 +347,20 @@ TEST(JumbloreCli, AFailedWriteIsAnError) {
     const std::string cat = folder.Write("cat.txt", Cat);
     for (const auto& args :
          std::vector<std::vector<std::string>>{{cat}, {"--help"}, {"--version"}}) {
+        SCOPED_TRACE(args[0]);
         const Outcome outcome = RunCli(args, "/dev/full");
-        EXPECT_EQ(outcome.status, 1) << args[0];
+        EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.err, "jumblore-cli: cannot write the output: No space left on device\n");
     }
-    // A summary line that cannot be written fails the run too.
-    const Outcome summary = RunCli({"--summary", cat}, {}, {}, -1, "/dev/full");
+    // A summary line that cannot be written fails the run too, before its text is
+    // written: standard output holds no text whose summary was lost, and no run after.
+    const Outcome summary = RunCli({"--summary", "--runs", "2", cat}, {}, {}, -1, "/dev/full");
     EXPECT_EQ(summary.status, 1);
+    EXPECT_EQ(summary.out, "");
+    // Without --summary a full standard error is never written to, and the text is whole.
+    const Outcome quiet = RunCli({"-p2", "-n60", "-s1", cat}, {}, {}, -1, "/dev/full");
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out, Lf(CatPattern2) + "\n");
 }
 
 // A disk that is really full, not /dev/full: a small tmpfs filled to its last block,
@@ -350,5 +391,3 @@ TEST(JumbloreCli, AWriteToAFullDiskIsAnError) {
 }
 
 } // namespace
-
-#endif

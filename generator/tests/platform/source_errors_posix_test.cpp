@@ -1,8 +1,6 @@
 // Opening and reading failures on POSIX systems, each caused for real, and the message
 // each gives.
 
-#if !defined(_WIN32)
-
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
@@ -52,8 +50,26 @@ TEST(OpenSource, MessageFollowsTheCause) {
              return (f.path() / "link").string();
          },
          "File not found"},
+        {"missing file after a doubled slash",
+         [](const TempFolder& f) { return f.path().string() + "//absent.txt"; }, "File not found"},
+        {"missing file directly under the root",
+         [](const TempFolder&) { return std::string("/jumblore-no-such-file"); }, "File not found"},
+        {"missing file under the root named with two slashes",
+         [](const TempFolder&) { return std::string("//jumblore-no-such-file"); },
+         "File not found"},
+        {"missing file in the working folder",
+         [](const TempFolder&) { return std::string("jumblore-no-such-file"); }, "File not found"},
+        {"missing file in the working folder, as ./",
+         [](const TempFolder&) { return std::string("./jumblore-no-such-file"); },
+         "File not found"},
         {"missing folder on the way",
          [](const TempFolder& f) { return (f.path() / "no" / "such.txt").string(); },
+         "Invalid filename"},
+        {"missing folder directly under the root",
+         [](const TempFolder&) { return std::string("/jumblore-no-such-folder/such.txt"); },
+         "Invalid filename"},
+        {"missing folder in the working folder",
+         [](const TempFolder&) { return std::string("jumblore-no-such-folder/such.txt"); },
          "Invalid filename"},
         {"empty name", [](const TempFolder&) { return std::string(); }, "Invalid filename"},
         {"a file used as a folder",
@@ -70,6 +86,7 @@ TEST(OpenSource, MessageFollowsTheCause) {
          },
          "Invalid filename"},
         {"a folder", [](const TempFolder& f) { return f.path().string(); }, "Access denied"},
+        {"the root", [](const TempFolder&) { return std::string("/"); }, "Access denied"},
         {"a FIFO without a writer",
          [](const TempFolder& f) {
              const auto path = (f.path() / "fifo").string();
@@ -93,12 +110,13 @@ TEST(OpenSource, MessageFollowsTheCause) {
          [](const TempFolder& f) { return f.Write("my sample – café.txt", "abc"); }, "opened"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempFolder folder;
         GeneratorState state;
         const std::string path = c.makePath(folder);
-        EXPECT_EQ(OpenOutcome(state, path), c.message) << c.name;
-        EXPECT_EQ(state.SourceFileName, path) << c.name;
-        EXPECT_EQ(state.SourceFile.IsOpen(), c.message == "opened") << c.name;
+        EXPECT_EQ(OpenOutcome(state, path), c.message) << path;
+        EXPECT_EQ(state.SourceFileName, path);
+        EXPECT_EQ(state.SourceFile.IsOpen(), c.message == "opened");
     }
 }
 
@@ -156,6 +174,7 @@ TEST(OpenSource, StreamsOpenOnlyWhenTheCallerAllowsThem) {
         {(folder.path() / "absent").string(), SourceAccess::FilesAndStreams, "File not found"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         GeneratorState state;
         std::string outcome = "opened";
         try {
@@ -163,7 +182,7 @@ TEST(OpenSource, StreamsOpenOnlyWhenTheCallerAllowsThem) {
         } catch (const IoError& error) {
             outcome = error.what();
         }
-        EXPECT_EQ(outcome, c.outcome) << c.path;
+        EXPECT_EQ(outcome, c.outcome);
     }
 
     GeneratorState state;
@@ -268,5 +287,3 @@ TEST(ReadSourceText, AReadFailureRaisesAndLeavesTheStreamOpen) {
 
 } // namespace
 } // namespace jumblore
-
-#endif

@@ -2,8 +2,6 @@
 // to it is read on; a stream's end is final until it is opened again; closing leaves
 // a shared file's position right after what was used.
 
-#if !defined(_WIN32)
-
 #include "buffer_text.h"
 #include "jumblore/generation_run.h"
 #include "jumblore/source_reader.h"
@@ -105,5 +103,3 @@ TEST(SourceStreams, ClosingGivesBackWhatWasReadAheadAndNotUsed) {
 
 } // namespace
 } // namespace jumblore
-
-#endif
