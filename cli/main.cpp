@@ -6,6 +6,7 @@
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
+#include "line_breaks.h"
 #include "standard_streams.h"
 
 #include <string>
@@ -15,25 +16,12 @@ namespace {
 using jumblore::cli::CommandLine;
 using jumblore::cli::ProgramName;
 using jumblore::cli::StandardStream;
+using jumblore::cli::WithLineBreaks;
 using jumblore::cli::WriteStandard;
 
 constexpr int ExitSuccess = 0;
 constexpr int ExitIoError = 1;
 constexpr int ExitUsage = 2;
-
-// The output's own line breaks are CR LF; a terminal or a script wants LF unless asked.
-std::string WithLineBreaks(const std::string& output, bool crlf) {
-    if (crlf)
-        return output + "\r\n";
-    std::string text;
-    text.reserve(output.size() + 1);
-    for (std::size_t i = 0; i < output.size(); ++i) {
-        if (output[i] == '\r' && i + 1 < output.size() && output[i + 1] == '\n')
-            continue;
-        text += output[i];
-    }
-    return text + '\n';
-}
 
 void Complain(const std::string& message) {
     // Should standard error be gone too, the exit status is all that is left to say it.

@@ -1,8 +1,10 @@
 #include "reference_run.h"
 
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 
 namespace reference {
 namespace {
@@ -39,6 +41,15 @@ std::string ReadText(Source& source, int patternSize) {
     return text;
 }
 
+// A pattern is at most eight bytes: one word, which hashes and compares cheaply where
+// a string would be compared byte by byte.
+std::uint64_t Word(std::string_view pattern) {
+    std::uint64_t word = 0;
+    for (const char c : pattern)
+        word = (word << 8) | static_cast<unsigned char>(c);
+    return word;
+}
+
 } // namespace
 
 Outcome Run(Source& source, const jumblore::GenerationSettings& settings) {
@@ -57,9 +68,9 @@ Outcome Run(Source& source, const jumblore::GenerationSettings& settings) {
     // often each follows it; only starts from which the follower still lies inside
     // the text count.
     const auto length = static_cast<std::size_t>(size);
-    std::map<std::string_view, std::map<unsigned char, long>> followers;
+    std::unordered_map<std::uint64_t, std::map<unsigned char, long>> followers;
     for (std::size_t j = 0; j + length < text.size(); ++j)
-        ++followers[std::string_view(text).substr(j, length)]
+        ++followers[Word(std::string_view(text).substr(j, length))]
                    [static_cast<unsigned char>(text[j + length])];
 
     std::string pattern = text.substr(0, length);
@@ -71,7 +82,7 @@ Outcome Run(Source& source, const jumblore::GenerationSettings& settings) {
     outcome.output += pattern;
 
     do {
-        const auto found = followers.find(pattern);
+        const auto found = followers.find(Word(pattern));
         if (found == followers.end())
             throw std::logic_error("a pattern without a counted occurrence");
         long total = 0;
