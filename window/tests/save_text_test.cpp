@@ -1,6 +1,7 @@
 // "Save Text As…": what it offers, what it writes and how it fails.
 
 #include "form_fixture.h"
+#include "platform/save_conditions.h"
 #include "save_text.h"
 #include "window_test_support.h"
 
@@ -66,14 +67,6 @@ QStringList Listing(const QString& folder) {
                                   QDir::NoDotAndDotDot);
 }
 
-// The line ends a saved file has on this system.
-QByteArray WithPlatformLineEnds(QByteArray text) {
-#if defined(Q_OS_WIN)
-    text.replace("\n", "\r\n");
-#endif
-    return text;
-}
-
 // The 1,892 bytes of the file that a failed save must leave as it was.
 QByteArray OldText() {
     QByteArray text;
@@ -107,73 +100,6 @@ int Mode(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 #endif
-
-// Where a row saves, beside the old file "old.txt" in the row's folder.
-enum class Target { OverTheOldFile, ANewName, InAMissingFolder, AFolder, ANameTooLong };
-// Where the row's folder is: the test's own, or one of the small disks made for it.
-enum class Disk { Ordinary, Full, ReadOnly };
-
-struct FailedSave {
-    const char* name;
-    Disk disk;
-    Target target;
-    // The child's situation: a fault made by the preloaded library, becoming nobody,
-    // a folder nobody may write, an old file nobody may write.
-    const char* fault;
-    bool asNobody;
-    bool lockedFolder;
-    bool readOnlyOldFile;
-    // The cause as the warning words it; %1 is the folder or file it names.
-    const char* cause;
-};
-
-const char* const NotEnoughSpace = "There is not enough space on the disk.";
-
-// Every way a save can fail: each keeps the old file, leaves nothing, and says why.
-const FailedSave FailedSaves[] = {
-    {"a full disk, over a file", Disk::Full, Target::OverTheOldFile, nullptr, false, false, false,
-     NotEnoughSpace},
-    {"a full disk, a new name", Disk::Full, Target::ANewName, nullptr, false, false, false,
-     NotEnoughSpace},
-#if defined(Q_OS_WIN)
-    {"a read-only file", Disk::Ordinary, Target::OverTheOldFile, nullptr, false, false, true,
-     "The file is read-only."},
-    {"a folder that does not exist", Disk::Ordinary, Target::InAMissingFolder, nullptr, false,
-     false, false, "The folder \u201C%1\u201D does not exist."},
-    {"a name that is a folder", Disk::Ordinary, Target::AFolder, nullptr, false, false, false,
-     "\u201C%1\u201D is a folder."},
-#else
-    {"a read-only file system, over a file", Disk::ReadOnly, Target::OverTheOldFile, nullptr, false,
-     false, false, "The disk or folder is read-only."},
-    {"a read-only file system, a new name", Disk::ReadOnly, Target::ANewName, nullptr, false, false,
-     false, "The disk or folder is read-only."},
-    {"no room at the write", Disk::Ordinary, Target::OverTheOldFile, "write:ENOSPC", false, false,
-     false, NotEnoughSpace},
-    {"no room at the sync", Disk::Ordinary, Target::OverTheOldFile, "fsync:ENOSPC", false, false,
-     false, NotEnoughSpace},
-    {"no room at the close", Disk::Ordinary, Target::OverTheOldFile, "close:ENOSPC", false, false,
-     false, NotEnoughSpace},
-    {"over quota at the close", Disk::Ordinary, Target::ANewName, "close:EDQUOT", false, false,
-     false, NotEnoughSpace},
-    {"an I/O error at the write", Disk::Ordinary, Target::OverTheOldFile, "write:EIO", false, false,
-     false, "Input/output error."},
-    {"an I/O error at the sync", Disk::Ordinary, Target::ANewName, "fsync:EIO", false, false, false,
-     "Input/output error."},
-    {"a folder nobody may write, a new name", Disk::Ordinary, Target::ANewName, nullptr, true, true,
-     false, "You do not have permission to save in this folder."},
-    // The file may be written, but not replaced: it is never rewritten in its place.
-    {"a folder nobody may write, over a file", Disk::Ordinary, Target::OverTheOldFile, nullptr,
-     true, true, false, "You do not have permission to save in this folder."},
-    {"a read-only file", Disk::Ordinary, Target::OverTheOldFile, nullptr, true, false, true,
-     "The file is read-only."},
-    {"a folder that does not exist", Disk::Ordinary, Target::InAMissingFolder, nullptr, false,
-     false, false, "The folder \u201C%1\u201D does not exist."},
-    {"a name that is a folder", Disk::Ordinary, Target::AFolder, nullptr, false, false, false,
-     "\u201C%1\u201D is a folder."},
-    {"a name too long", Disk::Ordinary, Target::ANameTooLong, nullptr, false, false, false,
-     "File name too long."},
-#endif
-};
 
 } // namespace
 
@@ -308,22 +234,11 @@ private slots:
         }
 
         QStringList environment;
-        if (save.fault != nullptr) {
-#if !defined(Q_OS_WIN)
-            environment << QStringLiteral("LD_PRELOAD=" JUMBLORE_FAULT_LIBRARY)
-                        << QStringLiteral("JUMBLORE_FAULT=%1").arg(save.fault)
-                        << QStringLiteral("JUMBLORE_FAULT_FOLDER=%1")
-                               .arg(QFileInfo(folder).canonicalFilePath());
-#endif
-        }
+        if (save.fault != nullptr)
+            environment << FaultEnvironment(save.fault, folder);
         if (save.asNobody) {
             environment << QStringLiteral("JUMBLORE_TEST_SAVE_AS_NOBODY=1");
-#if !defined(Q_OS_WIN)
-            QVERIFY(::chmod(QFile::encodeName(folder_.path()).constData(), 0755) == 0);
-            if (::geteuid() == 0)
-                for (const QString& owned : {folder, old})
-                    QVERIFY(::chown(QFile::encodeName(owned).constData(), 65534, 65534) == 0);
-#endif
+            QVERIFY(HandToNobody(folder_.path(), {folder, old}));
         }
         if (save.readOnlyOldFile)
             QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadUser |

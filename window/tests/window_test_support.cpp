@@ -25,18 +25,6 @@ std::unique_ptr<FormAtFont> FormWithFont(qreal points, const QString& family, bo
     return std::make_unique<FormAtFont>(points, family, bold);
 }
 
-QStringList DesktopFontFamilies() {
-#if defined(Q_OS_WIN)
-    // Windows' own, which its users change only in size; and under wine a form takes
-    // seconds, so the suite keeps to what is Windows' own.
-    return {QString()};
-#else
-    // GNOME's and Xfce's, KDE's, and the metric match of Windows' Arial.
-    return {QString(), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
-            QStringLiteral("Liberation Sans")};
-#endif
-}
-
 jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,
                                  int priorRuns) {
     jumblore::GeneratorState state;

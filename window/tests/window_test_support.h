@@ -2,6 +2,7 @@
 
 #include "jumblore/generation_run.h"
 #include "main_form.h"
+#include "platform/sweep_breadth.h"
 
 #include <QFont>
 #include <QString>
@@ -42,9 +43,6 @@ private:
 };
 std::unique_ptr<FormAtFont> FormWithFont(qreal points, const QString& family = {},
                                          bool bold = false);
-
-// The families of the fonts desktops come with, the toolkit's default first (empty).
-QStringList DesktopFontFamilies();
 
 // What the generator alone makes of `path` with `settings`, after `priorRuns` runs.
 jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,
