@@ -245,7 +245,7 @@ private:
     }
 };
 
-int RunDesktopConventionsTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     DesktopConventionsTest test;
     return QTest::qExec(&test, argc, argv);
 }

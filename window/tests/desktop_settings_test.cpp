@@ -239,7 +239,7 @@ private slots:
     }
 };
 
-int RunDesktopSettingsTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     DesktopSettingsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -623,7 +623,7 @@ private slots:
             QVERIFY(!Generate()->isDown());
         }
 
-        QCOMPARE(seen.title, QStringLiteral("window_tests"));
+        QCOMPARE(seen.title, QStringLiteral("window_main_form_tests"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.text, DialogTextFor(generateFails ? "File not open." : "File not found."));
         QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Abort);
@@ -637,10 +637,7 @@ private slots:
 
     void errorDialogAbortEndsTheProgramWithStatus0() {
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("JUMBLORE_TEST_ABORT_CHILD", "1");
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
+        child.start(TestProgram(QStringLiteral("window_abort_child")), {});
         QVERIFY(child.waitForFinished(30000));
         const QString out =
             QString::fromUtf8(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
@@ -650,7 +647,7 @@ private slots:
     }
 };
 
-int RunMainFormTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     MainFormTest test;
     return QTest::qExec(&test, argc, argv);
 }

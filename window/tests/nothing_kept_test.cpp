@@ -135,7 +135,7 @@ private slots:
     }
 };
 
-int RunNothingKeptTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     NothingKeptTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -90,7 +90,7 @@ private slots:
     }
 };
 
-int RunScreenFitTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     ScreenFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,9 +1,33 @@
 #include "window_test_support.h"
 
+#include "error_reporter.h"
 #include "jumblore/source_reader.h"
+#include "quiet_runtime_folder.h"
+#include "toolkit_settings_guard.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
+#include <cstdio>
+
+int AsTheProgramStarts(int argc, char** argv, const std::function<int()>& run,
+                       const std::function<bool()>& onceStarted) {
+    // Unbuffered, so that a test that hangs until its timeout still shows where.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QuietenMissingRuntimeFolder();
+    ReportingApplication application(argc, argv);
+    InstallTranslations();
+    if (onceStarted && !onceStarted())
+        return 3;
+    // Every suite meets the toolkit's settings as users do.
+    KeepToolkitSettingsInTheProcess();
+    return run();
+}
+
+QString TestProgram(const QString& name) {
+    return QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
+}
 
 FormAtFont::FormAtFont(qreal points, const QString& family, bool bold)
     : original_(QApplication::font()) {
