@@ -2,6 +2,7 @@
 #include "help_text.h"
 #include "jumblore/generator_state.h"
 #include "modal_answer.h"
+#include "platform/streams_and_devices.h"
 #include "save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
@@ -22,13 +23,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <memory>
-
-#if !defined(Q_OS_WIN)
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
-#endif
 
 using jumblore::GenerationSettings;
 
@@ -227,38 +221,14 @@ private slots:
     // without a writer or an endless device picked by mistake never blocks the window.
     void streamsAndDevicesAreRefusedAtOnce_data() {
         QTest::addColumn<QString>("path");
-#if defined(Q_OS_WIN)
-        QTest::newRow("NUL") << QStringLiteral("NUL");
-        QTest::newRow("CON") << QStringLiteral("CON");
-#else
-        QTest::newRow("FIFO") << folder_.filePath("fifo");
-        QTest::newRow("character device") << QStringLiteral("/dev/zero");
-#endif
+        for (const auto& [name, path] : StreamsAndDevices(folder_.path()))
+            QTest::newRow(name) << path;
     }
 
     void streamsAndDevicesAreRefusedAtOnce() {
         QFETCH(QString, path);
-#if !defined(Q_OS_WIN)
-        // A writer waits on the FIFO, so that a window that did open it as a stream
-        // would succeed at once and fail this test, rather than hang.
-        std::thread writer;
-        if (path.endsWith("fifo")) {
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-            writer = std::thread([fifo = QFile::encodeName(path)] {
-                const int fd = ::open(fifo.constData(), O_WRONLY);
-                if (fd >= 0)
-                    ::close(fd);
-            });
-        }
-        const auto releaseWriter = qScopeGuard([&] {
-            if (!writer.joinable())
-                return;
-            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-            writer.join();
-            if (fd >= 0)
-                ::close(fd);
-        });
-#endif
+        const WaitingWriter writer(path);
+        QVERIFY(writer.ready());
         QString text;
         const ModalAnswer answering([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
