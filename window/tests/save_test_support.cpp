@@ -1,5 +1,6 @@
 #include "save_test_support.h"
 
+#include "platform/save_conditions.h"
 #include "save_text.h"
 #include "window_test_support.h"
 
@@ -13,6 +14,25 @@ namespace {
 constexpr int CannotSetUp = 3;
 
 } // namespace
+
+const std::vector<FailedSave> FailedSaves = [] {
+    std::vector<FailedSave> saves = {
+        {"a full disk, over a file", Disk::Full, Target::OverTheOldFile, nullptr, false, false,
+         false, NotEnoughSpace},
+        {"a full disk, a new name", Disk::Full, Target::ANewName, nullptr, false, false, false,
+         NotEnoughSpace},
+    };
+    for (const FailedSave& save : PlatformFailedSaves())
+        saves.push_back(save);
+    saves.insert(saves.end(),
+                 {
+                     {"a folder that does not exist", Disk::Ordinary, Target::InAMissingFolder,
+                      nullptr, false, false, false, "The folder \u201C%1\u201D does not exist."},
+                     {"a name that is a folder", Disk::Ordinary, Target::AFolder, nullptr, false,
+                      false, false, "\u201C%1\u201D is a folder."},
+                 });
+    return saves;
+}();
 
 void SaveFixture::cleanup() {
     SaveFileDialog::RestoreChooser();

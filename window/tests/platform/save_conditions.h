@@ -24,9 +24,13 @@ struct FailedSave {
     const char* cause;
 };
 
-// Every way a save can fail on this system: each keeps the old file, leaves nothing,
-// and says why.
+inline constexpr const char* NotEnoughSpace = "There is not enough space on the disk.";
+
+// Every way a save can fail: each keeps the old file, leaves nothing, and says why.
+// The full disk's, this system's own (PlatformFailedSaves), and the names that no
+// save can take anywhere.
 extern const std::vector<FailedSave> FailedSaves;
+std::vector<FailedSave> PlatformFailedSaves();
 
 // The line ends a saved file has on this system.
 QByteArray WithPlatformLineEnds(QByteArray text);

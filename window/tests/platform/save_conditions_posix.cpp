@@ -5,47 +5,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-const char* const NotEnoughSpace = "There is not enough space on the disk.";
-
-} // namespace
-
-const std::vector<FailedSave> FailedSaves = {
-    {"a full disk, over a file", Disk::Full, Target::OverTheOldFile, nullptr, false, false, false,
-     NotEnoughSpace},
-    {"a full disk, a new name", Disk::Full, Target::ANewName, nullptr, false, false, false,
-     NotEnoughSpace},
-    {"a read-only file system, over a file", Disk::ReadOnly, Target::OverTheOldFile, nullptr, false,
-     false, false, "The disk or folder is read-only."},
-    {"a read-only file system, a new name", Disk::ReadOnly, Target::ANewName, nullptr, false, false,
-     false, "The disk or folder is read-only."},
-    {"no room at the write", Disk::Ordinary, Target::OverTheOldFile, "write:ENOSPC", false, false,
-     false, NotEnoughSpace},
-    {"no room at the sync", Disk::Ordinary, Target::OverTheOldFile, "fsync:ENOSPC", false, false,
-     false, NotEnoughSpace},
-    {"no room at the close", Disk::Ordinary, Target::OverTheOldFile, "close:ENOSPC", false, false,
-     false, NotEnoughSpace},
-    {"over quota at the close", Disk::Ordinary, Target::ANewName, "close:EDQUOT", false, false,
-     false, NotEnoughSpace},
-    {"an I/O error at the write", Disk::Ordinary, Target::OverTheOldFile, "write:EIO", false, false,
-     false, "Input/output error."},
-    {"an I/O error at the sync", Disk::Ordinary, Target::ANewName, "fsync:EIO", false, false, false,
-     "Input/output error."},
-    {"a folder nobody may write, a new name", Disk::Ordinary, Target::ANewName, nullptr, true, true,
-     false, "You do not have permission to save in this folder."},
-    // The file may be written, but not replaced: it is never rewritten in its place.
-    {"a folder nobody may write, over a file", Disk::Ordinary, Target::OverTheOldFile, nullptr,
-     true, true, false, "You do not have permission to save in this folder."},
-    {"a read-only file", Disk::Ordinary, Target::OverTheOldFile, nullptr, true, false, true,
-     "The file is read-only."},
-    {"a folder that does not exist", Disk::Ordinary, Target::InAMissingFolder, nullptr, false,
-     false, false, "The folder \u201C%1\u201D does not exist."},
-    {"a name that is a folder", Disk::Ordinary, Target::AFolder, nullptr, false, false, false,
-     "\u201C%1\u201D is a folder."},
-    {"a name too long", Disk::Ordinary, Target::ANameTooLong, nullptr, false, false, false,
-     "File name too long."},
-};
+std::vector<FailedSave> PlatformFailedSaves() {
+    return {
+        {"a read-only file system, over a file", Disk::ReadOnly, Target::OverTheOldFile, nullptr,
+         false, false, false, "The disk or folder is read-only."},
+        {"a read-only file system, a new name", Disk::ReadOnly, Target::ANewName, nullptr, false,
+         false, false, "The disk or folder is read-only."},
+        {"no room at the write", Disk::Ordinary, Target::OverTheOldFile, "write:ENOSPC", false,
+         false, false, NotEnoughSpace},
+        {"no room at the sync", Disk::Ordinary, Target::OverTheOldFile, "fsync:ENOSPC", false,
+         false, false, NotEnoughSpace},
+        {"no room at the close", Disk::Ordinary, Target::OverTheOldFile, "close:ENOSPC", false,
+         false, false, NotEnoughSpace},
+        {"over quota at the close", Disk::Ordinary, Target::ANewName, "close:EDQUOT", false, false,
+         false, NotEnoughSpace},
+        {"an I/O error at the write", Disk::Ordinary, Target::OverTheOldFile, "write:EIO", false,
+         false, false, "Input/output error."},
+        {"an I/O error at the sync", Disk::Ordinary, Target::ANewName, "fsync:EIO", false, false,
+         false, "Input/output error."},
+        {"a folder nobody may write, a new name", Disk::Ordinary, Target::ANewName, nullptr, true,
+         true, false, "You do not have permission to save in this folder."},
+        // The file may be written, but not replaced: it is never rewritten in its place.
+        {"a folder nobody may write, over a file", Disk::Ordinary, Target::OverTheOldFile, nullptr,
+         true, true, false, "You do not have permission to save in this folder."},
+        {"a read-only file", Disk::Ordinary, Target::OverTheOldFile, nullptr, true, false, true,
+         "The file is read-only."},
+        {"a name too long", Disk::Ordinary, Target::ANameTooLong, nullptr, false, false, false,
+         "File name too long."},
+    };
+}
 
 QByteArray WithPlatformLineEnds(QByteArray text) {
     return text;
