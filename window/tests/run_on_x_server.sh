@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
-# run_on_x_server.sh SCRIPTS TESTS_FOLDER [openbox]: runs the window suites (the
-# folder's window_*_tests programs) on a real X
-# server of their own (Xvfb), with Qt's X11 platform, without a window manager or
-# under openbox: the whole suite on a large screen; the desktop-settings suite at the
-# fractional scale factors, where only the X server can tell whether the frame is on
-# its exact pixel, on a screen large enough for the largest font at 3; then the
-# screen-fit suite on a laptop's 1366x768 and a netbook's 1024x600, at 1 and at two
-# fractional factors, where a real frame must fit too. Exits 77 (skipped) when Xvfb
-# or the window manager is not installed.
+# run_on_x_server.sh SCRIPTS TESTS_FOLDER [openbox]: runs the window suites, the
+# folder's window_*_tests programs, on a real X server of their own (Xvfb), with Qt's
+# X11 platform, without a window manager or under openbox: every suite on a large
+# screen; the desktop-settings suite at the fractional scale factors, where only the
+# X server can tell whether the frame is on its exact pixel, on a screen large enough
+# for the largest font at 3; then the screen-fit suite on a laptop's 1366x768 and a
+# netbook's 1024x600, at 1 and at two fractional factors, where a real frame must fit
+# too. Exits 77 (skipped) when Xvfb or the window manager is not installed.
 set -uo pipefail
 scripts=$1
 tests=$2
