@@ -80,6 +80,7 @@ step "cross build"
 # test, so that none waits on a service that inherited its output.
 start_xvfb 3200x2000x24
 cleanup() {
+    exec 7>&-
     wineserver -k 2>/dev/null || true
     stop_xvfb
     rm -f "$home_stamp"
@@ -91,6 +92,14 @@ export WINEDEBUG=-all WINEPREFIX="$build/wine-prefix"
 mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot --init </dev/null >/dev/null 2>&1
+# The desktop's own process (explorer) ends when the last program on it has, and the
+# next program to start it hands it its output, which CTest then waits on for
+# seconds, each test program again: started here, with no test's output, it stays for
+# the whole run, kept by a console program that waits on its input until then.
+mkfifo "$TMPDIR/desktop-hold"
+wine cmd /c pause <"$TMPDIR/desktop-hold" >/dev/null 2>&1 &
+exec 7>"$TMPDIR/desktop-hold"
+wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 step "X server and wine"
 
 (cd "$build" && ctest --output-on-failure --parallel "$jobs" "$@")

@@ -36,7 +36,7 @@ private slots:
     }
 };
 
-int RunByteTextTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     ByteTextTest test;
     return QTest::qExec(&test, argc, argv);
 }

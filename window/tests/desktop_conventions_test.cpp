@@ -3,6 +3,7 @@
 
 #include "form_fixture.h"
 #include "modal_answer.h"
+#include "platform/desktop_keys.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -37,9 +38,8 @@ private slots:
     void undoBringsBackWhatAGenerateReplaced_data() {
         QTest::addColumn<QKeySequence>("redo");
         QTest::newRow("the platform's redo") << QKeySequence(QKeySequence::Redo);
-#if defined(Q_OS_WIN)
-        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL | Qt::Key_Y);
-#endif
+        for (const auto& [name, keys] : PlatformRedoKeys())
+            QTest::newRow(name) << keys;
         QTest::newRow("Ctrl+Shift+Z") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     }
     void undoBringsBackWhatAGenerateReplaced() {
@@ -186,17 +186,15 @@ private slots:
 
     void ctrlQClosesTheWindow() {
         const QKeySequence quit(QKeySequence::Quit);
-#if defined(Q_OS_WIN)
-        QVERIFY(quit.isEmpty()); // Windows' way is Alt+F4, which the system handles
-#else
         // The key is the desktop's: offscreen has Windows' conventions, and no Quit.
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             QSKIP("the offscreen platform has no Quit key; X11 and Wayland have Ctrl+Q");
-        QCOMPARE(quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QCOMPARE(quit, DesktopQuitKey());
+        if (quit.isEmpty())
+            return;
         Spin("SeedValue")->setFocus();
         QTest::keySequence(QApplication::focusWidget(), quit);
         QTRY_VERIFY(!form_->isVisible());
-#endif
     }
 
     // "About Jumblore" beside "Save Text As…": the name, the version, what it does, the
@@ -245,7 +243,7 @@ private:
     }
 };
 
-int RunDesktopConventionsTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     DesktopConventionsTest test;
     return QTest::qExec(&test, argc, argv);
 }

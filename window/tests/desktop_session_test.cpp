@@ -65,7 +65,7 @@ private slots:
     }
 };
 
-int RunDesktopSessionTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     DesktopSessionTest test;
     return QTest::qExec(&test, argc, argv);
 }

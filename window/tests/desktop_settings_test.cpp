@@ -241,7 +241,7 @@ private slots:
     }
 };
 
-int RunDesktopSettingsTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     DesktopSettingsTest test;
     return QTest::qExec(&test, argc, argv);
 }

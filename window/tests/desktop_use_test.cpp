@@ -279,7 +279,7 @@ private:
     }
 };
 
-int RunDesktopUseTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     DesktopUseTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,3 +10,7 @@ class QWidget;
 // the toolkit's cannot hide a pixel; elsewhere the toolkit's position times the scale
 // factor, the most that can be known there.
 QPoint FrameTopLeftInScreenPixels(const QWidget& window);
+
+// The toolkit's position of the frame times the scale factor: what a platform without
+// real windows can tell, and what the platform's own answer falls back on.
+QPoint ToolkitFrameTopLeftInScreenPixels(const QWidget& window);

@@ -259,7 +259,7 @@ private slots:
     }
 };
 
-int RunLanguagesTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     LanguagesTest test;
     return QTest::qExec(&test, argc, argv);
 }

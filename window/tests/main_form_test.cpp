@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 #include "jumblore/generator_state.h"
 #include "modal_answer.h"
+#include "platform/streams_and_devices.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 
@@ -24,13 +25,6 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
-
-#if !defined(Q_OS_WIN)
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
-#endif
 
 using jumblore::GenerationSettings;
 
@@ -229,38 +223,14 @@ private slots:
     // without a writer or an endless device picked by mistake never blocks the window.
     void streamsAndDevicesAreRefusedAtOnce_data() {
         QTest::addColumn<QString>("path");
-#if defined(Q_OS_WIN)
-        QTest::newRow("NUL") << QStringLiteral("NUL");
-        QTest::newRow("CON") << QStringLiteral("CON");
-#else
-        QTest::newRow("FIFO") << folder_.filePath("fifo");
-        QTest::newRow("character device") << QStringLiteral("/dev/zero");
-#endif
+        for (const auto& [name, path] : StreamsAndDevices(folder_.path()))
+            QTest::newRow(name) << path;
     }
 
     void streamsAndDevicesAreRefusedAtOnce() {
         QFETCH(QString, path);
-#if !defined(Q_OS_WIN)
-        // A writer waits on the FIFO, so that a window that did open it as a stream
-        // would succeed at once and fail this test, rather than hang.
-        std::thread writer;
-        if (path.endsWith("fifo")) {
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-            writer = std::thread([fifo = QFile::encodeName(path)] {
-                const int fd = ::open(fifo.constData(), O_WRONLY);
-                if (fd >= 0)
-                    ::close(fd);
-            });
-        }
-        const auto releaseWriter = qScopeGuard([&] {
-            if (!writer.joinable())
-                return;
-            const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-            writer.join();
-            if (fd >= 0)
-                ::close(fd);
-        });
-#endif
+        const WaitingWriter writer(path);
+        QVERIFY(writer.ready());
         QString text;
         const ModalAnswer answering([&](QWidget* modal) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -658,7 +628,7 @@ private slots:
             QVERIFY(!Generate()->isDown());
         }
 
-        QCOMPARE(seen.title, QStringLiteral("window_tests"));
+        QCOMPARE(seen.title, QStringLiteral("window_main_form_tests"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.text, DialogTextFor(generateFails ? "File not open." : "File not found."));
         QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Abort);
@@ -672,10 +642,7 @@ private slots:
 
     void errorDialogAbortEndsTheProgramWithStatus0() {
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("JUMBLORE_TEST_ABORT_CHILD", "1");
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
+        child.start(TestProgram(QStringLiteral("window_abort_child")), {});
         QVERIFY(child.waitForFinished(30000));
         const QString out =
             QString::fromUtf8(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
@@ -685,7 +652,7 @@ private slots:
     }
 };
 
-int RunMainFormTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     MainFormTest test;
     return QTest::qExec(&test, argc, argv);
 }

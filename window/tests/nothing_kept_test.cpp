@@ -6,56 +6,14 @@
 #include "dialogs/save_text.h"
 #include "form_fixture.h"
 #include "modal_answer.h"
+#include "platform/user_settings.h"
 #include "window_test_support.h"
 
 #include <QAction>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
-
-namespace {
-
-#if defined(Q_OS_WIN)
-// Every value under the user's software key but the system's own: what Windows and
-// its file dialog remember for themselves is theirs.
-QVariantMap UserSettings() {
-    const QSettings software(QStringLiteral("HKEY_CURRENT_USER\\Software"),
-                             QSettings::NativeFormat);
-    QVariantMap values;
-    for (const QString& key : software.allKeys()) {
-        const QString top = key.section(QLatin1Char('/'), 0, 0);
-        if (top != QLatin1String("Microsoft") && top != QLatin1String("Wine") &&
-            top != QLatin1String("Classes"))
-            values.insert(key, software.value(key));
-    }
-    return values;
-}
-#else
-// Every file, with its bytes, under the user's configuration, data and state folders.
-QVariantMap UserSettings() {
-    const QString home = QDir::homePath();
-    const QStringList folders = {
-        qEnvironmentVariable("XDG_CONFIG_HOME", home + QLatin1String("/.config")),
-        qEnvironmentVariable("XDG_DATA_HOME", home + QLatin1String("/.local/share")),
-        qEnvironmentVariable("XDG_STATE_HOME", home + QLatin1String("/.local/state")),
-    };
-    QVariantMap files;
-    for (const QString& folder : folders) {
-        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            files.insert(file.fileName(),
-                         file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
-        }
-    }
-    return files;
-}
-#endif
-
-} // namespace
 
 class NothingKeptTest : public FormFixture {
     Q_OBJECT
@@ -71,9 +29,7 @@ private slots:
             settings.clear();
             fileName = settings.fileName();
         }
-#if !defined(Q_OS_WIN)
-        QFile::remove(fileName);
-#endif
+        RemoveClearedSettingsStore(fileName);
         FormFixture::init();
     }
     void cleanup() {
@@ -135,7 +91,7 @@ private slots:
     }
 };
 
-int RunNothingKeptTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     NothingKeptTest test;
     return QTest::qExec(&test, argc, argv);
 }

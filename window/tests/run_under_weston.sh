@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run_under_weston.sh JUMBLORE WINDOW_TESTS: starts weston's headless backend on a
+# run_under_weston.sh JUMBLORE DESKTOP_SESSION_TESTS: starts weston's headless backend on a
 # socket of its own, with no X server, then checks that the program starts natively
 # on Wayland without a word on standard error, and runs the desktop-session suite
 # there. Exits 77 (skipped) when weston or Qt's Wayland plugin is missing.
@@ -37,7 +37,7 @@ else
     echo "jumblore started natively on Wayland and said nothing"
 fi
 
-JUMBLORE_WINDOW_SUITE=DesktopSession QT_QPA_PLATFORM=wayland "$tests" >"$runtime/suite.log" 2>&1
+QT_QPA_PLATFORM=wayland "$tests" >"$runtime/suite.log" 2>&1
 cat "$runtime/suite.log"
 if ! grep -q "^All window tests passed" "$runtime/suite.log"; then
     echo "FAIL: the desktop-session suite on Wayland"

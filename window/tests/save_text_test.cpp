@@ -2,6 +2,8 @@
 
 #include "dialogs/save_text.h"
 #include "form_fixture.h"
+#include "platform/save_conditions.h"
+#include "save_test_support.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -14,79 +16,7 @@
 #include <QTest>
 #include <iterator>
 
-#if defined(Q_OS_WIN)
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace {
-
-// The status of a child that could not drop its privileges.
-constexpr int CannotSetUp = 3;
-
-// Saves the memo to `path` in a child test process with `environment` added, answers
-// the save's warning with OK, and returns what the child saw.
-QString SaveInChild(const QString& path, const QStringList& environment = {}) {
-    QProcess child;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    variables.insert("JUMBLORE_TEST_SAVE_CHILD", path);
-    for (const QString& variable : environment)
-        variables.insert(variable.section(QLatin1Char('='), 0, 0),
-                         variable.section(QLatin1Char('='), 1));
-    child.setProcessEnvironment(variables);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForFinished(60000))
-        return QStringLiteral("the child did not finish");
-    if (child.exitCode() == CannotSetUp)
-        return QStringLiteral("cannot set up");
-    if (child.exitCode() != 0)
-        return QStringLiteral("the child failed: %1").arg(child.exitCode());
-    return QString::fromUtf8(child.readAllStandardOutput()).remove(QLatin1Char('\r'));
-}
-
-// What the child reports for a save to `path` that failed for `cause`: the save's own
-// warning, naming the file and then the cause, and the window carrying on.
-QString WarningSeen(const QString& path, const QString& cause) {
-    return QStringLiteral("dialog: The text could not be saved as \u201C%1\u201D.||%2\n"
-                          "a warning with OK\ncarried on\n")
-        .arg(QDir::toNativeSeparators(path), cause);
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(cannot be read)";
-    return file.readAll();
-}
-
-QStringList Listing(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-// The line ends a saved file has on this system.
-QByteArray WithPlatformLineEnds(QByteArray text) {
-#if defined(Q_OS_WIN)
-    text.replace("\n", "\r\n");
-#endif
-    return text;
-}
-
-// The 1,892 bytes of the file that a failed save must leave as it was.
-QByteArray OldText() {
-    QByteArray text;
-    for (int line = 1; text.size() < 1892; ++line)
-        text += QByteArray("line ") + QByteArray::number(line) + " of the file kept\n";
-    text.truncate(1891);
-    return text + '\n';
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Writes to a file "filler" until the disk has no room left; false if it never fills.
 bool Fill(const QString& folder) {
@@ -100,92 +30,12 @@ bool Fill(const QString& folder) {
     return false;
 }
 
-#if !defined(Q_OS_WIN)
-// The owner, group and others' bits, as `ls -l` shows them.
-int Mode(const QString& path) {
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
-}
-#endif
-
-// Where a row saves, beside the old file "old.txt" in the row's folder.
-enum class Target { OverTheOldFile, ANewName, InAMissingFolder, AFolder, ANameTooLong };
-// Where the row's folder is: the test's own, or one of the small disks made for it.
-enum class Disk { Ordinary, Full, ReadOnly };
-
-struct FailedSave {
-    const char* name;
-    Disk disk;
-    Target target;
-    // The child's situation: a fault made by the preloaded library, becoming nobody,
-    // a folder nobody may write, an old file nobody may write.
-    const char* fault;
-    bool asNobody;
-    bool lockedFolder;
-    bool readOnlyOldFile;
-    // The cause as the warning words it; %1 is the folder or file it names.
-    const char* cause;
-};
-
-const char* const NotEnoughSpace = "There is not enough space on the disk.";
-
-// Every way a save can fail: each keeps the old file, leaves nothing, and says why.
-const FailedSave FailedSaves[] = {
-    {"a full disk, over a file", Disk::Full, Target::OverTheOldFile, nullptr, false, false, false,
-     NotEnoughSpace},
-    {"a full disk, a new name", Disk::Full, Target::ANewName, nullptr, false, false, false,
-     NotEnoughSpace},
-#if defined(Q_OS_WIN)
-    {"a read-only file", Disk::Ordinary, Target::OverTheOldFile, nullptr, false, false, true,
-     "The file is read-only."},
-    {"a folder that does not exist", Disk::Ordinary, Target::InAMissingFolder, nullptr, false,
-     false, false, "The folder \u201C%1\u201D does not exist."},
-    {"a name that is a folder", Disk::Ordinary, Target::AFolder, nullptr, false, false, false,
-     "\u201C%1\u201D is a folder."},
-#else
-    {"a read-only file system, over a file", Disk::ReadOnly, Target::OverTheOldFile, nullptr, false,
-     false, false, "The disk or folder is read-only."},
-    {"a read-only file system, a new name", Disk::ReadOnly, Target::ANewName, nullptr, false, false,
-     false, "The disk or folder is read-only."},
-    {"no room at the write", Disk::Ordinary, Target::OverTheOldFile, "write:ENOSPC", false, false,
-     false, NotEnoughSpace},
-    {"no room at the sync", Disk::Ordinary, Target::OverTheOldFile, "fsync:ENOSPC", false, false,
-     false, NotEnoughSpace},
-    {"no room at the close", Disk::Ordinary, Target::OverTheOldFile, "close:ENOSPC", false, false,
-     false, NotEnoughSpace},
-    {"over quota at the close", Disk::Ordinary, Target::ANewName, "close:EDQUOT", false, false,
-     false, NotEnoughSpace},
-    {"an I/O error at the write", Disk::Ordinary, Target::OverTheOldFile, "write:EIO", false, false,
-     false, "Input/output error."},
-    {"an I/O error at the sync", Disk::Ordinary, Target::ANewName, "fsync:EIO", false, false, false,
-     "Input/output error."},
-    {"a folder nobody may write, a new name", Disk::Ordinary, Target::ANewName, nullptr, true, true,
-     false, "You do not have permission to save in this folder."},
-    // The file may be written, but not replaced: it is never rewritten in its place.
-    {"a folder nobody may write, over a file", Disk::Ordinary, Target::OverTheOldFile, nullptr,
-     true, true, false, "You do not have permission to save in this folder."},
-    {"a read-only file", Disk::Ordinary, Target::OverTheOldFile, nullptr, true, false, true,
-     "The file is read-only."},
-    {"a folder that does not exist", Disk::Ordinary, Target::InAMissingFolder, nullptr, false,
-     false, false, "The folder \u201C%1\u201D does not exist."},
-    {"a name that is a folder", Disk::Ordinary, Target::AFolder, nullptr, false, false, false,
-     "\u201C%1\u201D is a folder."},
-    {"a name too long", Disk::Ordinary, Target::ANameTooLong, nullptr, false, false, false,
-     "File name too long."},
-#endif
-};
-
 } // namespace
 
-class SaveTextTest : public FormFixture {
+class SaveTextTest : public SaveFixture {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
-        SaveFileDialog::RestoreChooser();
-        FormFixture::cleanup();
-    }
-
     void savesWhatTheMemoShowsWithTheUsersEdits() {
         const QString sample = WriteSample("accents.txt", "le café de l’été αβγ ");
         LoadFile(sample);
@@ -308,22 +158,11 @@ private slots:
         }
 
         QStringList environment;
-        if (save.fault != nullptr) {
-#if !defined(Q_OS_WIN)
-            environment << QStringLiteral("LD_PRELOAD=" JUMBLORE_FAULT_LIBRARY)
-                        << QStringLiteral("JUMBLORE_FAULT=%1").arg(save.fault)
-                        << QStringLiteral("JUMBLORE_FAULT_FOLDER=%1")
-                               .arg(QFileInfo(folder).canonicalFilePath());
-#endif
-        }
+        if (save.fault != nullptr)
+            environment << FaultEnvironment(save.fault, folder);
         if (save.asNobody) {
             environment << QStringLiteral("JUMBLORE_TEST_SAVE_AS_NOBODY=1");
-#if !defined(Q_OS_WIN)
-            QVERIFY(::chmod(QFile::encodeName(folder_.path()).constData(), 0755) == 0);
-            if (::geteuid() == 0)
-                for (const QString& owned : {folder, old})
-                    QVERIFY(::chown(QFile::encodeName(owned).constData(), 65534, 65534) == 0);
-#endif
+            QVERIFY(HandToNobody(folder_.path(), {folder, old}));
         }
         if (save.readOnlyOldFile)
             QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::ReadUser |
@@ -360,71 +199,9 @@ private slots:
         if (save.disk != Disk::Ordinary)
             QVERIFY(QDir(folder).removeRecursively());
     }
-
-#if defined(Q_OS_WIN)
-    // Windows has no write permission on a folder that a test could take away; a file
-    // that another program holds without sharing refuses to be replaced the same way.
-    void aFileHeldByAnotherProgramIsNotReplaced() {
-        const QString existing = WriteSample("held.txt", "kept");
-        const HANDLE held =
-            ::CreateFileW(reinterpret_cast<const wchar_t*>(existing.utf16()), GENERIC_READ, 0,
-                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        QVERIFY(held != INVALID_HANDLE_VALUE);
-        const QString seen = SaveInChild(existing);
-        ::CloseHandle(held);
-        QCOMPARE(seen, WarningSeen(existing, QStringLiteral("Access denied.")));
-        QCOMPARE(Contents(existing), QByteArray("kept"));
-    }
-#else
-    // Replacing a file keeps its mode, which need not be what a new file would get.
-    void replacingAFileKeepsItsPermissions() {
-        const QString target = WriteSample("mode.txt", OldText());
-        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0604) == 0);
-        Memo()->setPlainText(QStringLiteral("new text"));
-        SaveFileDialog::ReplaceChooser([&](QWidget*, const QString&) { return target; });
-        QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(Contents(target), QByteArray("new text"));
-        QCOMPARE(Mode(target), 0604);
-    }
-
-    // A link, to a file or to a name not there yet, is written through: its target
-    // gets the text, and the link stays a link to it.
-    void savingThroughASymbolicLinkWritesItsTarget() {
-        QTemporaryDir links;
-        QVERIFY(links.isValid());
-        const QDir folder(links.path());
-        QVERIFY(WriteFile(folder.filePath("target.txt"), OldText()));
-        QVERIFY(QDir().mkdir(folder.filePath("sub")));
-        QVERIFY(QFile::link("../target.txt", folder.filePath("sub/to-target.txt")));
-        QVERIFY(QFile::link("sub/to-target.txt", folder.filePath("chain.txt")));
-        QVERIFY(QFile::link("later.txt", folder.filePath("to-later.txt")));
-
-        const struct {
-            const char* link;
-            const char* target;
-            const char* text;
-        } saves[] = {
-            {"chain.txt", "target.txt", "through two links"},
-            {"to-later.txt", "later.txt", "to a name not there yet"},
-        };
-        for (const auto& save : saves) {
-            Memo()->setPlainText(QString::fromUtf8(save.text));
-            SaveFileDialog::ReplaceChooser(
-                [&](QWidget*, const QString&) { return folder.filePath(save.link); });
-            QTest::keyClick(Memo(), Qt::Key_S, Qt::ControlModifier);
-            QCOMPARE(Contents(folder.filePath(save.target)), QByteArray(save.text));
-            QVERIFY(QFileInfo(folder.filePath(save.link)).isSymLink());
-        }
-        QCOMPARE(QFile::symLinkTarget(folder.filePath("chain.txt")),
-                 folder.filePath("sub/to-target.txt"));
-        QCOMPARE(Listing(links.path()),
-                 (QStringList{"chain.txt", "later.txt", "sub", "target.txt", "to-later.txt"}));
-        QCOMPARE(Listing(folder.filePath("sub")), QStringList{"to-target.txt"});
-    }
-#endif
 };
 
-int RunSaveTextTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     SaveTextTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -97,12 +97,7 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("language");
-#if defined(Q_OS_WIN)
-        // Under wine a form takes seconds: English and the longest translation.
-        const QStringList languages = {"C", "fr_FR"};
-#else
-        const QStringList languages = {"C", "de_DE", "fr_FR", "es_ES"};
-#endif
+        const QStringList languages = LanguagesToFit();
         for (const QString& language : languages)
             for (const QString& family : DesktopFontFamilies())
                 for (const bool bold : {false, true})
@@ -172,7 +167,7 @@ private slots:
     }
 };
 
-int RunScreenFitTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     ScreenFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -138,7 +138,7 @@ private:
     QLineEdit* other_ = nullptr;
 };
 
-int RunSpinBoxTests(int argc, char** argv) {
+int RunSuite(int argc, char** argv) {
     SpinBoxTest test;
     return QTest::qExec(&test, argc, argv);
 }

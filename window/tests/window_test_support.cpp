@@ -1,9 +1,33 @@
 #include "window_test_support.h"
 
+#include "errors/error_reporter.h"
 #include "jumblore/source_reader.h"
+#include "platform/toolkit_settings_guard.h"
+#include "startup/quiet_runtime_folder.h"
+#include "startup/translations.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
+#include <cstdio>
+
+int AsTheProgramStarts(int argc, char** argv, const std::function<int()>& run,
+                       const std::function<bool()>& onceStarted) {
+    // Unbuffered, so that a test that hangs until its timeout still shows where.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    QuietenMissingRuntimeFolder();
+    ReportingApplication application(argc, argv);
+    InstallTranslations();
+    if (onceStarted && !onceStarted())
+        return 3;
+    // Every suite meets the toolkit's settings as users do.
+    KeepToolkitSettingsInTheProcess();
+    return run();
+}
+
+QString TestProgram(const QString& name) {
+    return QStandardPaths::findExecutable(name, {QCoreApplication::applicationDirPath()});
+}
 
 FormAtFont::FormAtFont(qreal points, const QString& family, bool bold)
     : original_(QApplication::font()) {
@@ -23,18 +47,6 @@ FormAtFont::~FormAtFont() {
 
 std::unique_ptr<FormAtFont> FormWithFont(qreal points, const QString& family, bool bold) {
     return std::make_unique<FormAtFont>(points, family, bold);
-}
-
-QStringList DesktopFontFamilies() {
-#if defined(Q_OS_WIN)
-    // Windows' own, which its users change only in size; and under wine a form takes
-    // seconds, so the suite keeps to what is Windows' own.
-    return {QString()};
-#else
-    // GNOME's and Xfce's, KDE's, and the metric match of Windows' Arial.
-    return {QString(), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
-            QStringLiteral("Liberation Sans")};
-#endif
 }
 
 jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,

@@ -2,25 +2,29 @@
 
 #include "form/main_form.h"
 #include "jumblore/generation_run.h"
+#include "platform/sweep_breadth.h"
 
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 
-// Each test file's suite, run from the one main.
-int RunByteTextTests(int argc, char** argv);
-int RunSpinBoxTests(int argc, char** argv);
-int RunMainFormTests(int argc, char** argv);
-int RunDesktopUseTests(int argc, char** argv);
-int RunDesktopSettingsTests(int argc, char** argv);
-int RunSaveTextTests(int argc, char** argv);
-int RunDesktopSessionTests(int argc, char** argv);
-int RunDesktopConventionsTests(int argc, char** argv);
-int RunLanguagesTests(int argc, char** argv);
-int RunScreenFitTests(int argc, char** argv);
-int RunNothingKeptTests(int argc, char** argv);
+// The one suite of a test program, which its test file defines; the number of its
+// failures.
+int RunSuite(int argc, char** argv);
+
+// Starts as the program does, with its application, the language the environment
+// names (English in the tests' C locale, unless a suite picks another) and the
+// toolkit's settings kept in the process, then returns what `run` returns.
+// `onceStarted` runs once the toolkit has started, before its settings are met; if it
+// returns false, so does the process, with status 3.
+int AsTheProgramStarts(int argc, char** argv, const std::function<int()>& run,
+                       const std::function<bool()>& onceStarted = {});
+
+// The test program `name` (window_save_child...) beside the running one.
+QString TestProgram(const QString& name);
 
 // A form under a desktop font `points` large, as a font setting makes it; of `family`
 // (empty: the toolkit's default) and bold when asked. The font stays the
@@ -42,9 +46,6 @@ private:
 };
 std::unique_ptr<FormAtFont> FormWithFont(qreal points, const QString& family = {},
                                          bool bold = false);
-
-// The families of the fonts desktops come with, the toolkit's default first (empty).
-QStringList DesktopFontFamilies();
 
 // What the generator alone makes of `path` with `settings`, after `priorRuns` runs.
 jumblore::RunResult GeneratorRun(const QString& path, const jumblore::GenerationSettings& settings,
