@@ -38,7 +38,7 @@ function(jumblore_add_gtest target)
         set_tests_properties(${target} PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}"
                                                   TIMEOUT 600)
     else()
-        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 NO_PRETTY_VALUES
             PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}" TIMEOUT 20)
     endif()
 endfunction()
