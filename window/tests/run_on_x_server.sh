@@ -21,19 +21,27 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 failed=0
+manager_log=$(mktemp)
+trap 'rm -f "$manager_log"' EXIT
 # suite GEOMETRY [SUITE [SCALE]]: one run of the tests on a fresh server.
 suite() {
     local geometry=$1 only=${2:-} scale=${3:-1}
     start_xvfb "$geometry" || exit 1
     local wm= run="${manager:-no window manager}, $geometry at scale $scale, ${only:-every suite}"
     if [ -n "$manager" ]; then
-        "$manager" >/dev/null 2>&1 &
+        "$manager" >"$manager_log" 2>&1 &
         wm=$!
         # Ready once it manages the screen: the root window names its check window,
         # and that window names the manager. A run without it would not be a run
         # under it.
         if ! wait_for_manager "$wm"; then
-            echo "FAIL: $run: $manager does not manage the screen within 30 s"
+            if kill -0 "$wm" 2>/dev/null; then
+                echo "FAIL: $run: $manager does not manage the screen within 30 s"
+            else
+                wait "$wm"
+                echo "FAIL: $run: $manager ended with status $? before it managed the screen"
+            fi
+            cat "$manager_log"
             kill "$wm" 2>/dev/null
             stop_xvfb
             exit 1
