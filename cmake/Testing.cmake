@@ -25,6 +25,8 @@ include(GoogleTest)
 # would copy menu entries and file associations into the host's desktop.
 set(JUMBLORE_TEST_ENVIRONMENT "LC_ALL=C.UTF-8")
 if(CMAKE_CROSSCOMPILING AND WIN32)
+    # Every test of this build runs under wine: a label for all of them.
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY LABELS wine)
     include(cmake/WindowsRuntime.cmake)
     list(APPEND JUMBLORE_TEST_ENVIRONMENT "WINEDEBUG=-all" "WINEDLLOVERRIDES=winemenubuilder.exe=d"
          "WINEPATH=${JUMBLORE_WINDOWS_DLL_PATH}")
@@ -38,7 +40,7 @@ function(jumblore_add_gtest target)
         set_tests_properties(${target} PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}"
                                                   TIMEOUT 600)
     else()
-        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30
+        gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 NO_PRETTY_VALUES
             PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}" TIMEOUT 20)
     endif()
 endfunction()

@@ -3,7 +3,7 @@
 # screen time against a bare Qt window) in a private X server. Arguments go to the
 # benchmark.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" tests
 ensure_packages xvfb xauth
 source "$root/scripts/xvfb.sh"
 start_xvfb 1920x1200x24

@@ -16,6 +16,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 source "$root/scripts/windows-qt.sh"
 source "$root/scripts/xvfb.sh"
+source "$root/scripts/ctest-progress.sh"
 
 started=$SECONDS
 step_started=$SECONDS
@@ -102,7 +103,7 @@ exec 7>"$TMPDIR/desktop-hold"
 wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
 step "X server and wine"
 
-(cd "$build" && ctest --output-on-failure --parallel "$jobs" "$@")
+(cd "$build" && run_ctest --output-on-failure --parallel "$jobs" "$@")
 step "tests under wine"
 
 (cd "$build" && cpack -B "$build/packages" >/dev/null)

@@ -2,7 +2,7 @@
 # start_xvfb GEOMETRY: starts a private X server (Xvfb) and exports DISPLAY. Xvfb picks
 # a free display itself and reports it through -displayfd once it accepts clients, so
 # the display is proven ours and ready; a number picked by hand might be another
-# server's. Sets $xvfb_pid; stop_xvfb ends the server.
+# server's. Sets $xvfb_pid; stop_xvfb ends the server and waits for it.
 start_xvfb() {
     local geometry=$1 fifo number
     fifo=$(mktemp -u)
@@ -18,8 +18,12 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
+# Waits for the server to end, so that one started next never meets it shutting down.
 stop_xvfb() {
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    if [ -n "${xvfb_pid:-}" ]; then
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+    fi
     xvfb_pid=
     return 0
 }

@@ -2,16 +2,23 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer)
     : poll_(new QTimer(qApp)) {
     poll_->setInterval(10);
     QTimer* poll = poll_;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            answer(modal);
-        }
+        QWidget* modal = QApplication::activeModalWidget();
+        // Answered as a user would: once it is on the screen. Before that its layout
+        // may still wait in the event queue, as it can on a busy machine under a window
+        // manager, and a click then lands on a button of no height and is lost.
+        if (modal == nullptr || modal->windowHandle() == nullptr ||
+            !modal->windowHandle()->isExposed())
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        poll->stop();
+        answer(modal);
     });
     poll->start();
 }

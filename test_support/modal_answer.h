@@ -6,7 +6,8 @@
 
 class QWidget;
 
-// Calls `answer` with the next modal widget that opens, from inside its event loop.
+// Calls `answer` with the next modal widget that opens, once it is on the screen, from
+// inside its event loop.
 // Ends with its scope: a test that fails before its dialog opens leaves nothing behind
 // that would answer the next test's dialog.
 class ModalAnswer {

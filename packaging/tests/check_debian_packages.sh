@@ -10,8 +10,9 @@
 #   - the programs are hardened as Debian's flags make them;
 #   - the dependencies are dh_shlibdeps', jumblore-cli's without Qt, and jumblore
 #     recommends qt6-wayland; both install on this system (a simulation);
-#   - both programs run from the unpacked files.
+#   - both programs run from the unpacked files, the window until it has shown itself.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 out=$1
 version=$2
 samples=$3
@@ -19,6 +20,7 @@ work=$(mktemp -d)
 app=
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -137,9 +139,23 @@ apt-get install --simulate --no-install-recommends "$window" "$cli" >"$work/simu
 
 [ "$("$work/jumblore-cli/usr/bin/jumblore-cli" --version | head -n 1)" = "jumblore-cli $version" ] ||
     fail "jumblore-cli from the package does not tell its version"
-QT_QPA_PLATFORM=offscreen "$work/jumblore/usr/bin/jumblore" >"$work/app.log" 2>&1 &
+# The window from the package, on an X server of its own: up once it has mapped its
+# window, and still running then.
+start_xvfb 1280x800x24 || exit 1
+unset WAYLAND_DISPLAY
+QT_QPA_PLATFORM=xcb "$work/jumblore/usr/bin/jumblore" >"$work/app.log" 2>&1 &
 app=$!
-sleep 2
-kill -0 "$app" 2>/dev/null || { cat "$work/app.log"; fail "jumblore from the package did not keep running"; }
+if ! timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Jumblore Generator$' \
+    >/dev/null; then
+    cat "$work/app.log"
+    fail "jumblore from the package showed no window"
+elif ! kill -0 "$app" 2>/dev/null; then
+    cat "$work/app.log"
+    fail "jumblore from the package did not keep running"
+fi
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+app=
+stop_xvfb
 [ "$failed" -eq 0 ] || exit 1
-echo "both packages pass; jumblore from the package is running after 2 s"
+echo "both packages pass; jumblore from the package shows its window"

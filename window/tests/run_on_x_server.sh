@@ -21,42 +21,81 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 failed=0
+manager_log=$(mktemp)
+trap 'rm -f "$manager_log"' EXIT
 # suite GEOMETRY [SUITE [SCALE]]: one run of the tests on a fresh server.
 suite() {
     local geometry=$1 only=${2:-} scale=${3:-1}
     start_xvfb "$geometry" || exit 1
-    local wm=
+    local wm= run="${manager:-no window manager}, $geometry at scale $scale"
     if [ -n "$manager" ]; then
-        "$manager" >/dev/null 2>&1 &
+        "$manager" >"$manager_log" 2>&1 &
         wm=$!
-        # Ready once it has claimed the screen as its own.
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-            sleep 0.1
-        done
+        # Ready once it manages the screen: the root window names its check window,
+        # and that window names the manager. A run without it would not be a run
+        # under it.
+        if ! wait_for_manager "$wm"; then
+            if kill -0 "$wm" 2>/dev/null; then
+                echo "FAIL: $run: $manager does not manage the screen within 30 s"
+            else
+                wait "$wm"
+                echo "FAIL: $run: $manager ended with status $? before it managed the screen"
+            fi
+            cat "$manager_log"
+            kill "$wm" 2>/dev/null
+            stop_xvfb
+            exit 1
+        fi
     fi
     local log
     log=$(mktemp)
-    # Bounded, and its output too: after a test function's time-out Qt 6.4's crash
-    # handler can go on writing the same lines for ever, which would hide the failure
-    # behind CTest's time-out and fill the disk.
+    # Bounded, and its output too. Without Qt Test's crash handler, which after a test
+    # function's time-out can go on writing the same lines for ever, a time-out ends
+    # the run at once with the failure that caused it.
     local program
     for program in "$tests"/window_${only:-*}_tests; do
         # The suite that keeps nothing needs a home of its own.
         [ "$program" = "$tests/window_nothing_kept_tests" ] && continue
-        QT_SCALE_FACTOR=$scale timeout -k 5 150 "$program" 2>&1 | head -c 1000000 >"$log"
-        local run="${manager:-no window manager}, $geometry at scale $scale, ${program##*/}"
-        if grep -q "^All window tests passed" "$log"; then
-            echo "$run: passed"
+        QT_SCALE_FACTOR=$scale timeout -k 5 150 "$program" -nocrashhandler 2>&1 |
+            head -c 1000000 >"$log"
+        local passed=0 run_of_program="$run, ${program##*/}"
+        if [ -n "$wm" ] && ! kill -0 "$wm" 2>/dev/null; then
+            echo "$manager ended during the run" >>"$log"
+        elif grep -q "^All window tests passed" "$log"; then
+            passed=1
+        fi
+        if ((passed)); then
+            echo "$run_of_program: passed"
         else
-            grep -v -x "Received signal 6 (SIGABRT)" "$log" | grep -v "function time: " | head -n 300
-            echo "FAIL: $run"
+            head -n 300 "$log"
+            echo "FAIL: $run_of_program"
             failed=1
         fi
     done
     rm -f "$log"
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
     stop_xvfb
+}
+
+# wait_for_manager PID: waits until the window manager PID has claimed the screen, as
+# the window manager specification has it: _NET_SUPPORTING_WM_CHECK on the root window
+# names a window that names itself, with the manager's name in _NET_WM_NAME.
+wait_for_manager() {
+    local pid=$1 check name
+    for _ in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || return 1
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
+        if [ -n "$check" ] &&
+            [ "$(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')" = "$check" ]; then
+            name=$(xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/.* = "\(.*\)"$/\1/p')
+            if [ "${name,,}" = "${manager,,}" ]; then
+                echo "$manager manages the screen ($name)"
+                return 0
+            fi
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 suite 2560x1600x24

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Runs the Linux build of jumblore-cli and the Windows build under wine on the same
-# files with the same arguments, and compares standard output, standard error and the
-# exit status byte for byte. The files are named relatively, from their own folder, so
-# that the messages that name them can be compared too.
+# compare_cli.sh LINUX_CLI OTHER_CLI SAMPLES: runs the Linux build of jumblore-cli and
+# another build on the same files with the same arguments, and compares standard
+# output, standard error and the exit status byte for byte. The other is the Windows
+# build, run under wine, or (not a .exe) another Linux build, run as it is. The files
+# are named relatively, from their own folder, so that the messages that name them can
+# be compared too.
 set -euo pipefail
 linux_cli=$1
 windows_cli=$2
 samples=$3
+run_windows=(wine "$windows_cli")
+[[ $windows_cli == *.exe ]] || run_windows=("$windows_cli")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,7 +34,7 @@ compare() {
     shift
     local status_linux=0 status_windows=0
     "$linux_cli" "$@" >"$work/linux.out" 2>"$work/linux.err" || status_linux=$?
-    wine "$windows_cli" "$@" >"$work/windows.out" 2>"$work/windows.err" </dev/null ||
+    "${run_windows[@]}" "$@" >"$work/windows.out" 2>"$work/windows.err" </dev/null ||
         status_windows=$?
     runs=$((runs + 1))
     if ! cmp -s "$work/linux.out" "$work/windows.out" || ! cmp -s "$work/linux.err" "$work/windows.err" ||
