@@ -17,8 +17,12 @@ source "$root/scripts/ctest-progress.sh"
 
 cd "$build"
 if ((all)); then
+    start=$SECONDS
     run_ctest --output-on-failure --parallel "$(nproc)" "$@"
+    echo "== The Linux build's tests and the Debian packages' checks took $((SECONDS - start)) s"
+    start=$SECONDS
     "$root/scripts/windows.sh"
+    echo "== The Windows build and its tests under wine took $((SECONDS - start)) s"
 else
     run_ctest --output-on-failure --parallel "$(nproc)" --label-exclude debian-package "$@"
 fi
