@@ -14,7 +14,7 @@ enum class Kind { Number, Verse, Prose, Crlf, Summary, Help, Version };
 using NumberField = std::int32_t& (*)(CommandLine&);
 
 struct Option {
-    OptionSpec spec;
+    OptionDefinition definition;
     Kind kind;
     NumberField field = nullptr;
 };
@@ -66,7 +66,7 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string LongForm(const Option& option) {
-    return std::string("--") + option.spec.longName;
+    return std::string("--") + option.definition.longName;
 }
 
 // The options whose long names begin with what the user typed (before any "=").
@@ -74,7 +74,7 @@ std::vector<const Option*> Matching(const std::string& typed) {
     const std::string name = typed.substr(0, typed.find('='));
     std::vector<const Option*> found;
     for (const Option& option : Table) {
-        const std::string full = option.spec.longName;
+        const std::string full = option.definition.longName;
         if (full == name)
             return {&option};
         if (full.starts_with(name))
@@ -92,12 +92,13 @@ public:
             argv_.push_back(argument.data());
         argv_.push_back(nullptr);
         for (int i = 0; i < OptionCount; ++i) {
-            const OptionSpec& spec = Table[i].spec;
-            longOptions_.push_back({spec.longName, spec.valueName ? required_argument : no_argument,
-                                    nullptr, LongCode + i});
-            if (spec.shortName != 0) {
-                shortOptions_ += spec.shortName;
-                if (spec.valueName)
+            const OptionDefinition& definition = Table[i].definition;
+            longOptions_.push_back({definition.longName,
+                                    definition.valueName ? required_argument : no_argument, nullptr,
+                                    LongCode + i});
+            if (definition.shortName != 0) {
+                shortOptions_ += definition.shortName;
+                if (definition.valueName)
                     shortOptions_ += ':';
             }
         }
@@ -121,7 +122,7 @@ public:
             const bool isLong = code >= LongCode;
             const Option& option = isLong ? Table[code - LongCode] : ByLetter(code);
             const std::string shown =
-                isLong ? LongForm(option) : std::string("-") + option.spec.shortName;
+                isLong ? LongForm(option) : std::string("-") + option.definition.shortName;
             if (!Apply(option, shown, optarg ? optarg : ""))
                 return Refused();
             if (result_.action != CommandLine::Action::Generate)
@@ -141,7 +142,7 @@ public:
 private:
     static const Option& ByLetter(int letter) {
         return *std::find_if(std::begin(Table), std::end(Table), [letter](const Option& option) {
-            return option.spec.shortName == letter;
+            return option.definition.shortName == letter;
         });
     }
 
@@ -164,8 +165,8 @@ private:
             // code, when it lacks its value or is given one it takes none of (glibc
             // returns '?' for the second, MinGW-w64 ':'; the option says which).
             const Option& option = Table[optopt - LongCode];
-            problem_ =
-                LongForm(option) + (option.spec.valueName ? " needs a value" : " takes no value");
+            problem_ = LongForm(option) +
+                       (option.definition.valueName ? " needs a value" : " takes no value");
             return;
         }
         // An option getopt_long could not name: unknown, or a prefix of several.
@@ -214,9 +215,10 @@ private:
             problem_ = shown + ": " + Quoted(text) + " is not a whole number";
             return false;
         }
-        if (*value < option.spec.low || *value > option.spec.high) {
+        if (*value < option.definition.low || *value > option.definition.high) {
             problem_ = shown + ": " + text + " is outside the range " +
-                       std::to_string(option.spec.low) + " to " + std::to_string(option.spec.high);
+                       std::to_string(option.definition.low) + " to " +
+                       std::to_string(option.definition.high);
             return false;
         }
         field = static_cast<std::int32_t>(*value);
@@ -233,18 +235,18 @@ private:
 
 } // namespace
 
-std::span<const OptionSpec> Options() {
-    static const std::vector<OptionSpec> specs = [] {
-        std::vector<OptionSpec> taken;
+std::span<const OptionDefinition> Options() {
+    static const std::vector<OptionDefinition> definitions = [] {
+        std::vector<OptionDefinition> taken;
         CommandLine defaults{};
         for (const Option& option : Table) {
-            taken.push_back(option.spec);
+            taken.push_back(option.definition);
             if (option.field)
                 taken.back().defaultValue = option.field(defaults);
         }
         return taken;
     }();
-    return specs;
+    return definitions;
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -260,16 +262,18 @@ proportion to how often it does. The same sample, settings and seed always
 give the same text. With FILE -, reads standard input.
 
 )";
-    for (const OptionSpec& spec : Options()) {
-        std::string left = spec.shortName ? std::string("  -") + spec.shortName + ", " : "      ";
-        left += std::string("--") + spec.longName;
-        if (spec.valueName)
-            left += std::string("=") + spec.valueName;
+    for (const OptionDefinition& definition : Options()) {
+        std::string left =
+            definition.shortName ? std::string("  -") + definition.shortName + ", " : "      ";
+        left += std::string("--") + definition.longName;
+        if (definition.valueName)
+            left += std::string("=") + definition.valueName;
         left.resize(std::max<std::size_t>(left.size() + 2, 21), ' ');
-        text += left + spec.help;
-        if (spec.valueName)
-            text += ", " + std::to_string(spec.low) + " to " + std::to_string(spec.high) +
-                    " (default " + std::to_string(spec.defaultValue) + ")";
+        text += left + definition.help;
+        if (definition.valueName)
+            text += ", " + std::to_string(definition.low) + " to " +
+                    std::to_string(definition.high) + " (default " +
+                    std::to_string(definition.defaultValue) + ")";
         text += "\n";
     }
     text += R"(

@@ -18,7 +18,7 @@ inline constexpr int MaxRuns = 1000;
 
 // One option of the command line. This table is the one list of them: the parser,
 // the help text and the tests of the manual page and the completion all take it.
-struct OptionSpec {
+struct OptionDefinition {
     const char* longName;  // without the leading "--"
     char shortName;        // 0 for none
     const char* valueName; // nullptr for an option that takes no value
@@ -29,7 +29,7 @@ struct OptionSpec {
     int high = 0;
     int defaultValue = 0;
 };
-std::span<const OptionSpec> Options();
+std::span<const OptionDefinition> Options();
 
 struct CommandLine {
     enum class Action { Generate, ShowHelp, ShowVersion, RefuseUsage };

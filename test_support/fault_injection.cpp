@@ -26,11 +26,11 @@ struct Fault {
 const Fault& Planned() {
     static const Fault fault = [] {
         Fault planned;
-        const char* spec = std::getenv("JUMBLORE_FAULT");
+        const char* wanted = std::getenv("JUMBLORE_FAULT");
         const char* folder = std::getenv("JUMBLORE_FAULT_FOLDER");
-        if (spec == nullptr || folder == nullptr)
+        if (wanted == nullptr || folder == nullptr)
             return planned;
-        const std::string text = spec;
+        const std::string text = wanted;
         const auto colon = text.find(':');
         const std::string error = colon == std::string::npos ? "" : text.substr(colon + 1);
         static const struct {

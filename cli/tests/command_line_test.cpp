@@ -183,7 +183,7 @@ TEST(CommandLineTexts, TheOptionTableHoldsEveryOption) {
     const auto options = Options();
     ASSERT_EQ(options.size(), std::size(expected));
     for (std::size_t i = 0; i < options.size(); ++i) {
-        const OptionSpec& option = options[i];
+        const OptionDefinition& option = options[i];
         const Row& row = expected[i];
         SCOPED_TRACE(std::string("--") + row.longName);
         EXPECT_STREQ(option.longName, row.longName);

@@ -65,7 +65,7 @@ std::set<std::string> OptionsNamedIn(const std::string& text) {
 
 std::set<std::string> TableOptions() {
     std::set<std::string> options;
-    for (const OptionSpec& option : Options()) {
+    for (const OptionDefinition& option : Options()) {
         options.insert(std::string("--") + option.longName);
         if (option.shortName)
             options.insert(std::string("-") + option.shortName);
@@ -108,7 +108,7 @@ TEST(Documentation, TheManualPageGivesEveryRangeAndDefaultOfTheTable) {
     const std::string page = ManPage();
     ASSERT_FALSE(page.empty()) << "no rendered page at " JUMBLORE_MAN_TEXT;
     int numbers = 0;
-    for (const OptionSpec& option : Options()) {
+    for (const OptionDefinition& option : Options()) {
         if (!option.valueName)
             continue;
         ++numbers;
@@ -152,7 +152,7 @@ TEST(Documentation, TheCompletionOffersExactlyTheOptionTable) {
     const std::string completion = Slurp(JUMBLORE_COMPLETION);
     ASSERT_FALSE(completion.empty()) << "no completion at " JUMBLORE_COMPLETION;
     std::set<std::string> expected;
-    for (const OptionSpec& option : Options()) {
+    for (const OptionDefinition& option : Options()) {
         expected.insert(std::string("--") + option.longName + (option.valueName ? "=" : ""));
         if (option.shortName)
             expected.insert(std::string("-") + option.shortName);
@@ -194,7 +194,7 @@ TEST(Documentation, TheCompletionCompletesTheValuesOfTheTable) {
     }
 
     std::map<std::string, std::string> expected;
-    for (const OptionSpec& option : Options()) {
+    for (const OptionDefinition& option : Options()) {
         if (!option.valueName)
             continue;
         std::string range;
