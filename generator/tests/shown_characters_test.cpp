@@ -16,7 +16,9 @@ std::string Units(const std::u16string& text) {
     for (const char16_t unit : text) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(unit));
-        shown += (shown.empty() ? "" : " ") + std::string(hex);
+        if (!shown.empty())
+            shown += ' ';
+        shown += hex;
     }
     return shown;
 }
@@ -65,8 +67,8 @@ TEST(ShownCharacters, EveryByteFrom0x80To0x9FAloneIsItsWindows1252Character) {
         SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << byte);
         EXPECT_EQ(Units(ShownCharacters(std::string(1, static_cast<char>(byte)))), expected);
         // Between letters, as in a sample, the same.
-        EXPECT_EQ(Units(ShownCharacters("a" + std::string(1, static_cast<char>(byte)) + "z")),
-                  std::string("0061 ") + expected + " 007A");
+        const std::string between = {'a', static_cast<char>(byte), 'z'};
+        EXPECT_EQ(Units(ShownCharacters(between)), std::string("0061 ") + expected + " 007A");
     }
 }
 
