@@ -10,11 +10,16 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer)
     QTimer* poll = poll_;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer = std::move(answer)] {
         QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr)
+            return;
         // Answered as a user would: once it is on the screen. Before that its layout
         // may still wait in the event queue, as it can on a busy machine under a window
-        // manager, and a click then lands on a button of no height and is lost.
-        if (modal == nullptr || modal->windowHandle() == nullptr ||
-            !modal->windowHandle()->isExposed())
+        // manager, and a click then lands on a button of no height and is lost. A
+        // system's own dialog (Windows' file dialogs) is never a window of the
+        // toolkit's, so it is answered as soon as it is there.
+        const bool drawnByTheToolkit = !modal->testAttribute(Qt::WA_DontShowOnScreen);
+        if (drawnByTheToolkit &&
+            (modal->windowHandle() == nullptr || !modal->windowHandle()->isExposed()))
             return;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         poll->stop();
