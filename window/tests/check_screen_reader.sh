@@ -73,7 +73,13 @@ dbus-run-session -- bash -c '
     for _ in 1 2 3 4 5 6; do
         press Tab 2
     done
-    sleep 8
+    # The last Tab reaches the text style, which Orca, slowed by a busy machine, may
+    # speak of long after: it is given until it has.
+    for _ in $(seq 600); do
+        grep -q "SPEECH OUTPUT: .*selected radio button" "$JUMBLORE_ORCA_LOG" && break
+        sleep 0.1
+    done
+    sleep 1
     kill "$program" 2>/dev/null
     # Orca writes the end of its log as it stops: it is given the time to.
     kill "$orca" 2>/dev/null
