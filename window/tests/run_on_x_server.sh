@@ -78,8 +78,8 @@ suite() {
 }
 
 # wait_for_manager PID: waits until the window manager PID has claimed the screen, as
-# the window manager specification has it: _NET_SUPPORTING_WM_CHECK on the root window
-# names a window that names itself, with the manager's name in _NET_WM_NAME.
+# EWMH managers announce it: _NET_SUPPORTING_WM_CHECK on the root window names a
+# window that names itself, with the manager's name in _NET_WM_NAME.
 wait_for_manager() {
     local pid=$1 check name
     for _ in $(seq 300); do
