@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run_on_x_server.sh SCRIPTS TESTS_FOLDER [openbox]: runs the window suites, the
+# run_on_x_server.sh SUPPORT TESTS_FOLDER [openbox]: runs the window suites, the
 # folder's window_*_tests programs, on a real X server of their own (Xvfb), with Qt's
 # X11 platform, without a window manager or under openbox: every suite on a large
 # screen; the desktop-settings suite at the fractional scale factors, where only the
@@ -8,7 +8,7 @@
 # netbook's 1024x600, at 1 and at two fractional factors, where a real frame must fit
 # too. Exits 77 (skipped) when Xvfb or the window manager is not installed.
 set -uo pipefail
-scripts=$1
+support=$1
 tests=$2
 manager=${3:-}
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
@@ -16,7 +16,7 @@ if [ -n "$manager" ] && ! command -v "$manager" >/dev/null; then
     echo "$manager is not installed"
     exit 77
 fi
-source "$scripts/xvfb.sh"
+source "$support/xvfb.sh"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
