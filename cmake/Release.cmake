@@ -3,7 +3,7 @@
 # release date that the man pages, the AppStream metadata and --version show, and the
 # time stamp of every file a build makes reproducibly (SOURCE_DATE_EPOCH, unless the
 # caller sets one). Editing the changelog configures again.
-set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
+set(changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
 find_program(DATE date REQUIRED)
