@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # check_translations.sh LUPDATE SOURCES TS...: every text of the window (or of the web
 # page's own list, web/languages/toolkit_texts.js) is in each translation and
-# translated, with the same placeholders, and at most one mnemonic. A text added or changed in the code shows here until its translations are
-# brought up to date with `cmake --build build --target update_translations` (lupdate)
-# and translated in Qt Linguist.
+# translated, with the same placeholders, and at most one mnemonic. A text added or
+# changed in the code shows here until its translations are brought up to date with
+# `cmake --build build --target update_translations` (lupdate) and translated in Qt
+# Linguist.
 set -uo pipefail
 lupdate=$1
 sources=$2
