@@ -364,7 +364,9 @@ function ErrorDialogText(message) {
 // starts again, as the program would, with nothing kept.
 async function ShowErrorDialog(message) {
     $('ErrorText').textContent = ErrorDialogText(message);
-    const answer = await ShowModal($('ErrorDialog'), $('ErrorOk'));
+    const shown = ShowModal($('ErrorDialog'), $('ErrorOk'));
+    Answered();
+    const answer = await shown;
     if (answer === 'ErrorAbort') {
         worker.terminate();
         location.reload();
@@ -417,6 +419,14 @@ worker.onmessage = (event) => {
     handle(answer);
 };
 
+// How many commands the page has carried out to the end, or to their error dialog:
+// what a test waits for.
+let answered = 0;
+function Answered() {
+    answered += 1;
+    document.documentElement.dataset.answered = String(answered);
+}
+
 function Ask(message) {
     requests += 1;
     const request = requests;
@@ -437,6 +447,7 @@ async function LoadSource(file, folder = false) {
     }
     SetStatus(file.name);
     ui.btnGenerate.disabled = false;
+    Answered();
 }
 
 function btnLoadClick() {
@@ -464,6 +475,7 @@ async function btnGenerateClick() {
     ReplaceText(answer.text);
     SetStatus(ShownReadSummary(answer.summary));
     Announce(ui.OutputMemo.value.trim());
+    Answered();
 }
 
 // ---------------------------------------------------------------------------------
@@ -697,4 +709,5 @@ ui.OpenDialog1.addEventListener('change', () => {
 ui.OutputMemo.addEventListener('input', TextChanged);
 FormCreate();
 // What the tests read: the page is ready once the form is made.
+document.documentElement.dataset.answered = '0';
 document.documentElement.dataset.ready = 'true';
