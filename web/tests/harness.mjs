@@ -103,6 +103,19 @@ export async function OpenPage(browser, origin, {
     return { context, page, errors };
 }
 
+// An access key, as a keyboard sends it (Alt and the letter on Linux and Windows);
+// playwright's own key presses leave out the letter's text that the browser matches.
+export async function PressAccessKey(context, page, letter) {
+    const session = await context.newCDPSession(page);
+    const key = {
+        modifiers: 1, key: letter, code: `Key${letter.toUpperCase()}`,
+        windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0),
+    };
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key, text: letter, unmodifiedText: letter });
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+    await session.detach();
+}
+
 export async function Answered(page) {
     return Number(await page.getAttribute('html', 'data-answered'));
 }
