@@ -106,8 +106,15 @@ function ShowTexts() {
     for (const element of document.querySelectorAll('[data-label]'))
         element.setAttribute('aria-label', trKey(element.dataset.label));
     for (const element of document.querySelectorAll('[data-caption]')) {
+        if (element.closest('.menu')) {
+            // A menu item: its caption, then its keys at the right.
+            const label = document.createElement('span');
+            ShowCaption(label, trKey(element.dataset.caption));
+            element.replaceChildren(label);
+            continue;
+        }
         const { key } = ShowCaption(element, trKey(element.dataset.caption));
-        if (key === null || element.closest('.menu'))
+        if (key === null)
             continue;
         // The key goes on the control: a label's to its buddy, a radio button's row to
         // its button.
