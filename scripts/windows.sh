@@ -72,7 +72,7 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DJUMBLORE_QT_PREFIX="$qt_windows" -DCMAKE_PREFIX_PATH="$qt_windows" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_qt_cmake_dir)" \
-    -DJUMBLORE_BUILD_BENCHMARKS=OFF \
+    -DJUMBLORE_BUILD_BENCHMARKS=OFF -DJUMBLORE_REQUIRE_CHECKS=ON \
     -DJUMBLORE_LINUX_CLI="$linux_cli_build/cli/jumblore-cli" "${extra_args[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 step "cross build"
