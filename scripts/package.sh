@@ -19,13 +19,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 source "$root/scripts/copy-source.sh"
 source "$root/scripts/debian-chroot.sh"
-
-started=$SECONDS
-step_started=$SECONDS
-step() {
-    echo "== package: $1 took $((SECONDS - step_started)) s (so far $((SECONDS - started)) s)"
-    step_started=$SECONDS
-}
+source "$root/scripts/steps.sh" package
 
 ensure_packages dpkg-dev mmdebstrap sbuild uidmap lintian piuparts autopkgtest \
     diffoscope-minimal git
@@ -120,4 +114,4 @@ for deb in "$out"/packages/*.deb; do
 done
 [ "$differ" -eq 0 ] || exit 1
 step "comparison"
-echo "== package: done in $((SECONDS - started)) s; the packages are in $out/packages"
+steps_done "the packages are in $out/packages"

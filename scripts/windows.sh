@@ -17,13 +17,7 @@ source "$root/scripts/packages.sh"
 source "$root/scripts/windows-qt.sh"
 source "$root/scripts/xvfb.sh"
 source "$root/scripts/ctest-progress.sh"
-
-started=$SECONDS
-step_started=$SECONDS
-step() {
-    echo "== windows: $1 took $((SECONDS - step_started)) s"
-    step_started=$SECONDS
-}
+source "$root/scripts/steps.sh" windows
 
 ensure_packages g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev \
     cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev googletest \
@@ -122,4 +116,4 @@ fi
 [ -z "$gained" ] ||
     echo "== windows: other wine users of this machine wrote meanwhile: $(echo "$gained" | head -3 | tr '\n' ' ')"
 echo "== windows: no menu entry or file association of ours in $HOME"
-echo "== windows: all done in $((SECONDS - started)) s"
+steps_done
