@@ -26,7 +26,6 @@ ensure_packages dpkg-dev mmdebstrap sbuild uidmap lintian piuparts autopkgtest \
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
-cache=${JUMBLORE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jumblore}
 make_debian_chroot
 ensure_subordinate_ids
 step "Debian 12 chroot"

@@ -28,7 +28,6 @@ as_root=()
 
 jobs=${JUMBLORE_JOBS:-$(nproc)}
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "JUMBLORE_JOBS must be a number of jobs, not '$jobs'" >&2; exit 2; }
-cache=${JUMBLORE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jumblore}
 build=${JUMBLORE_WINDOWS_BUILD:-$root/build-windows}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
