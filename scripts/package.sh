@@ -17,7 +17,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
-source "$root/scripts/copy-source.sh"
+source "$root/test_support/copy_source.sh"
+source "$root/test_support/lintian.sh"
 source "$root/scripts/debian-chroot.sh"
 source "$root/scripts/steps.sh" package
 
@@ -68,14 +69,8 @@ step "sbuild (build and tests)"
 second=$!
 trap '[ -z "$second" ] || wait "$second"' EXIT
 
-# What a Debian maintainer runs first: any error or warning fails the packaging; each
-# override says why in debian/.
-lintian --pedantic --display-info --show-overrides --tag-display-limit 0 "$changes" \
-    2>&1 | grep -v '^running with root privileges' | tee "$out/packages/lintian.log"
-if grep -E '^[EW]: ' "$out/packages/lintian.log" >/dev/null; then
-    echo "lintian reports errors or warnings: see above" >&2
-    exit 1
-fi
+# What a Debian maintainer runs first: any error or warning fails the packaging.
+lintian_clean "$changes" "$out/packages/lintian.log" || exit 1
 echo "lintian: no errors or warnings"
 step "lintian"
 
