@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 ensure_packages xvfb xauth xdotool imagemagick x11-utils
 
 sample="$root/samples/the-tyger.txt"
-source "$root/scripts/xvfb.sh"
+source "$root/test_support/xvfb.sh"
 start_xvfb 1920x1200x24
 app=
 cleanup() {

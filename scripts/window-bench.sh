@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" tests
 ensure_packages xvfb xauth
-source "$root/scripts/xvfb.sh"
+source "$root/test_support/xvfb.sh"
 start_xvfb 1920x1200x24
 trap stop_xvfb EXIT
 "$build/bench/window_bench" "$@"

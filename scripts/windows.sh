@@ -15,7 +15,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
 source "$root/scripts/windows-qt.sh"
-source "$root/scripts/xvfb.sh"
+source "$root/test_support/xvfb.sh"
 source "$root/scripts/ctest-progress.sh"
 source "$root/scripts/steps.sh" windows
 

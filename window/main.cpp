@@ -2,11 +2,11 @@
 
 #include "errors/error_reporter.h"
 #include "form/main_form.h"
-#include "platform/toolkit_settings_guard.h"
+#include "dialogs/toolkit_settings_guard.h"
 #include "startup/application_identity.h"
 #include "startup/display_check.h"
 #include "startup/quiet_runtime_folder.h"
-#include "startup/translations.h"
+#include "languages/translations.h"
 
 #include <cstdio>
 

@@ -12,7 +12,7 @@
 #     recommends qt6-wayland; both install on this system (a simulation);
 #   - both programs run from the unpacked files, the window until it has shown itself.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/lintian.sh"
 out=$1
 version=$2

@@ -1,7 +1,7 @@
 #include "dialogs/open_file_dialog.h"
 
 #include "dialogs/dialog_seam.h"
-#include "platform/toolkit_settings_guard.h"
+#include "dialogs/toolkit_settings_guard.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "errors/reader_messages.h"
+#include "languages/reader_messages.h"
 
 #include <QApplication>
 #include <QObject>

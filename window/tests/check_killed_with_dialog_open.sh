@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# check_killed_with_dialog_open.sh SCRIPTS PROGRAM: the program keeps nothing of Qt's
+# check_killed_with_dialog_open.sh SUPPORT PROGRAM: the program keeps nothing of Qt's
 # even when it ends abnormally. Twice over it is started, its Open dialog opened with
 # Ctrl+O, and the program killed by its id while the dialog is up; afterwards the
 # user's settings (the configuration folder on Linux, the registry under wine) are
@@ -8,7 +8,7 @@
 # in the prefix and on the display that windows.sh set up. Exits 77 (skipped) when
 # Xvfb or xdotool is missing.
 set -uo pipefail
-scripts=$1
+support=$1
 program=$2
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
 work=$(mktemp -d)
@@ -50,7 +50,7 @@ if [ "$windows" = 1 ]; then
     }
 else
     command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
-    source "$scripts/xvfb.sh"
+    source "$support/xvfb.sh"
     start_xvfb 1280x1024x24 || exit 1
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \

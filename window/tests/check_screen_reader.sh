@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# check_screen_reader.sh SCRIPTS PROGRAM: what Orca says of the window, read from its
+# check_screen_reader.sh SUPPORT PROGRAM: what Orca says of the window, read from its
 # own debug log, with Orca and the program on an X server of their own (Xvfb) and a
 # session bus with the accessibility bus on it: the window when it opens; each
 # control with its value as the user tabs; the status line after a Load; the text
 # after a Generate. The keys are typed as a user types them (xdotool). Exits 77
 # (skipped) when Orca, Xvfb, xdotool or the accessibility bus is not installed.
 set -uo pipefail
-scripts=$1
+support=$1
 program=$2
 for tool in orca Xvfb xdotool dbus-run-session; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
@@ -25,7 +25,7 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 
 work=$(mktemp -d)
-source "$scripts/xvfb.sh"
+source "$support/xvfb.sh"
 start_xvfb 1280x800x24 || exit 1
 trap 'stop_xvfb; [ -n "${JUMBLORE_KEEP:-}" ] || rm -rf "$work"' EXIT
 # Orca and the desktop settings it reads live in folders of the test's own.

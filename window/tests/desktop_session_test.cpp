@@ -4,7 +4,7 @@
 // and its frame fits the screen's available area.
 
 #include "dialogs/open_file_dialog.h"
-#include "dialogs/save_text.h"
+#include "saving/save_text.h"
 #include "form/main_form.h"
 #include "widgets/simple_text_status_bar.h"
 #include "window_test_support.h"

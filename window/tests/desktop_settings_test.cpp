@@ -1,7 +1,7 @@
 // The window under the desktop's settings: larger fonts, scale factors, the keys and
 // clicks of the conventions users know, and saving the text.
 
-#include "dialogs/save_text.h"
+#include "saving/save_text.h"
 #include "form/form_design.h"
 #include "form_fixture.h"
 #include "frame_position.h"

@@ -3,7 +3,7 @@
 // with folders of its own for the user's home and settings, so that nothing else
 // running meanwhile writes there.
 
-#include "dialogs/save_text.h"
+#include "saving/save_text.h"
 #include "form_fixture.h"
 #include "modal_answer.h"
 #include "platform/user_settings.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run_on_x_server.sh SCRIPTS TESTS_FOLDER [openbox]: runs the window suites, the
+# run_on_x_server.sh SUPPORT TESTS_FOLDER [openbox]: runs the window suites, the
 # folder's window_*_tests programs, on a real X server of their own (Xvfb), with Qt's
 # X11 platform, without a window manager or under openbox: every suite on a large
 # screen; the desktop-settings suite at the fractional scale factors, where only the
@@ -8,7 +8,7 @@
 # netbook's 1024x600, at 1 and at two fractional factors, where a real frame must fit
 # too. Exits 77 (skipped) when Xvfb or the window manager is not installed.
 set -uo pipefail
-scripts=$1
+support=$1
 tests=$2
 manager=${3:-}
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
@@ -16,7 +16,8 @@ if [ -n "$manager" ] && ! command -v "$manager" >/dev/null; then
     echo "$manager is not installed"
     exit 77
 fi
-source "$scripts/xvfb.sh"
+source "$support/xvfb.sh"
+source "$support/window_manager.sh"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
@@ -34,7 +35,7 @@ suite() {
         # Ready once it manages the screen: the root window names its check window,
         # and that window names the manager. A run without it would not be a run
         # under it.
-        if ! wait_for_manager "$wm"; then
+        if ! wait_for_manager "$wm" "$manager"; then
             if kill -0 "$wm" 2>/dev/null; then
                 echo "FAIL: $run: $manager does not manage the screen within 30 s"
             else
@@ -75,27 +76,6 @@ suite() {
     rm -f "$log"
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
     stop_xvfb
-}
-
-# wait_for_manager PID: waits until the window manager PID has claimed the screen, as
-# EWMH managers announce it: _NET_SUPPORTING_WM_CHECK on the root window names a
-# window that names itself, with the manager's name in _NET_WM_NAME.
-wait_for_manager() {
-    local pid=$1 check name
-    for _ in $(seq 300); do
-        kill -0 "$pid" 2>/dev/null || return 1
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-        if [ -n "$check" ] &&
-            [ "$(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')" = "$check" ]; then
-            name=$(xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/.* = "\(.*\)"$/\1/p')
-            if [ "${name,,}" = "${manager,,}" ]; then
-                echo "$manager manages the screen ($name)"
-                return 0
-            fi
-        fi
-        sleep 0.1
-    done
-    return 1
 }
 
 suite 2560x1600x24

@@ -2,9 +2,9 @@
 
 #include "errors/error_reporter.h"
 #include "jumblore/source_reader.h"
-#include "platform/toolkit_settings_guard.h"
+#include "dialogs/toolkit_settings_guard.h"
 #include "startup/quiet_runtime_folder.h"
-#include "startup/translations.h"
+#include "languages/translations.h"
 
 #include <QApplication>
 #include <QFile>

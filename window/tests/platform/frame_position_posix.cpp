@@ -1,5 +1,5 @@
 #include "frame_position.h"
-#include "platform/x11_connection.h"
+#include "placement/x11_connection.h"
 
 #include <QWidget>
 #include <cstdlib>

@@ -1,8 +1,0 @@
-#include "startup/translations.h"
-
-#include <QCoreApplication>
-
-// The packages put Qt's translations beside the program, as they do its libraries.
-QString QtTranslationsFolder() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-}

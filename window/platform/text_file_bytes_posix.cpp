@@ -1,5 +1,0 @@
-#include "platform/text_file_bytes.h"
-
-QByteArray TextFileBytes(const QString& text) {
-    return text.toUtf8();
-}

@@ -1,0 +1,5 @@
+#include "saving/text_file_bytes.h"
+
+QByteArray TextFileBytes(const QString& text) {
+    return text.toUtf8();
+}
