@@ -17,7 +17,7 @@ for needed in "$linux_cli" "$cli_tests"; do
     fi
 done
 
-"$root/packaging/windows/tests/compare_cli.sh" "$linux_cli" "$node_cli" "$root/samples"
+"$root/cli/tests/compare_cli.sh" "$linux_cli" "$node_cli" "$root/samples"
 
 # What node cannot do as Linux does, and so is left out:
 # - the number in "Unknown Run-Time error : NNN" is the C library's own errno, which

@@ -17,6 +17,7 @@ if [ -n "$manager" ] && ! command -v "$manager" >/dev/null; then
     exit 77
 fi
 source "$support/xvfb.sh"
+source "$support/window_manager.sh"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
@@ -34,7 +35,7 @@ suite() {
         # Ready once it manages the screen: the root window names its check window,
         # and that window names the manager. A run without it would not be a run
         # under it.
-        if ! wait_for_manager "$wm"; then
+        if ! wait_for_manager "$wm" "$manager"; then
             if kill -0 "$wm" 2>/dev/null; then
                 echo "FAIL: $run: $manager does not manage the screen within 30 s"
             else
@@ -75,27 +76,6 @@ suite() {
     rm -f "$log"
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
     stop_xvfb
-}
-
-# wait_for_manager PID: waits until the window manager PID has claimed the screen, as
-# EWMH managers announce it: _NET_SUPPORTING_WM_CHECK on the root window names a
-# window that names itself, with the manager's name in _NET_WM_NAME.
-wait_for_manager() {
-    local pid=$1 check name
-    for _ in $(seq 300); do
-        kill -0 "$pid" 2>/dev/null || return 1
-        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-        if [ -n "$check" ] &&
-            [ "$(xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')" = "$check" ]; then
-            name=$(xprop -id "$check" _NET_WM_NAME 2>/dev/null | sed -n 's/.* = "\(.*\)"$/\1/p')
-            if [ "${name,,}" = "${manager,,}" ]; then
-                echo "$manager manages the screen ($name)"
-                return 0
-            fi
-        fi
-        sleep 0.1
-    done
-    return 1
 }
 
 suite 2560x1600x24
