@@ -693,6 +693,7 @@ function SetUpDrops() {
 // Start-up: the texts, then FormCreate.
 
 function FormCreate() {
+    $('NotStarted').remove();
     ui.btnGenerate.disabled = true;
     ui.OutputMemo.value = ShownHelpText();
     ui.OutputMemo.setSelectionRange(0, 0);

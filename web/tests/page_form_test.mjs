@@ -406,6 +406,23 @@ describe('the languages', () => {
     }
 });
 
+describe('opened from disk', () => {
+    test('file:// runs no script, and the page says so and what to do', async () => {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        await page.goto(`file://${path.join(Site, 'index.html')}`);
+        await page.waitForSelector('#NotStarted', { state: 'visible', timeout: 10000 });
+        assert.match(await page.textContent('#NotStarted'), /^Jumblore could not start here\. Opened from disk \(file:\/\/\)/);
+        await context.close();
+    });
+
+    test('served, the page starts and the note is gone', async () => {
+        const { context, page } = await OpenPage(browser, server.origin);
+        assert.equal(await page.$('#NotStarted'), null);
+        await context.close();
+    });
+});
+
 describe('nothing is kept', () => {
     test('no cookie, no storage, and nothing asked of any other place', async () => {
         const { context, page } = await OpenPage(browser, server.origin);
