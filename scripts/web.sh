@@ -25,12 +25,12 @@ port=${1:-8000}
 # python3 makes the page's texts from the translations.
 ensure_packages emscripten cmake ninja-build python3 dpkg-dev
 command -v node >/dev/null || ensure_packages nodejs
-testing=OFF
+testing=()
 if [ "$mode" = test ]; then
     # The browser, the tests' modules from npm, and Qt's lupdate for the page's texts.
     ensure_packages chromium qt6-l10n-tools
     command -v npm >/dev/null || ensure_packages npm
-    testing=ON
+    testing=(-DBUILD_TESTING=ON)
 fi
 # emscripten's tools load Debian's node modules (acorn), which a node from elsewhere
 # does not look for.
@@ -40,7 +40,7 @@ build="$root/build-web"
 # JUMBLORE_CMAKE_ARGS: further configure arguments, such as CI's
 # -DCMAKE_COMPILE_WARNING_AS_ERROR=ON.
 read -r -a extra_args <<<"${JUMBLORE_CMAKE_ARGS:-}"
-emcmake cmake -S "$root/web" -B "$build" -G Ninja -DBUILD_TESTING=$testing \
+emcmake cmake -S "$root/web" -B "$build" -G Ninja "${testing[@]}" \
     "${extra_args[@]}" >/dev/null 2>"$build.configure.log" ||
     { cat "$build.configure.log" >&2; exit 1; }
 rm -f "$build.configure.log"
