@@ -176,6 +176,43 @@ describe('the form in English', () => {
         await context.close();
     });
 
+    test('Ctrl+O opens the file picker, as Load does', async () => {
+        const { context, page } = await OpenPage(browser, server.origin);
+        await page.click('#SeedValue');
+        const chooser = page.waitForEvent('filechooser');
+        await page.keyboard.press('Control+o');
+        const before = await Answered(page);
+        await (await chooser).setFiles(cat);
+        await page.waitForFunction((count) =>
+            Number(document.documentElement.dataset.answered) > count, before);
+        assert.equal((await Shown(page)).status, 'cat.txt');
+        assert.equal(await page.isEnabled('#btnGenerate'), true);
+        await context.close();
+    });
+
+    test('the text area\'s menu: About Jumblore, in the window\'s words', async () => {
+        const { context, page } = await OpenPage(browser, server.origin, { locale: 'fr-FR' });
+        await page.click('#OutputMemo', { button: 'right' });
+        assert.deepEqual(await page.$$eval('#OutputMemoMenu button', (items) =>
+            items.map((item) => item.textContent)), [
+            'AnnulerCtrl+Z', 'RétablirCtrl+Maj+Z', 'CouperCtrl+X', 'CopierCtrl+C', 'CollerCtrl+V',
+            'Supprimer', 'Tout sélectionnerCtrl+A', 'Enregistrer le texte sous…Ctrl+S',
+            'À propos de Jumblore',
+        ]);
+        await page.click('#OutputMemoMenu [data-action="about"]');
+        assert.equal(await page.textContent('#AboutTitle'), 'À propos de Jumblore');
+        assert.equal(await page.textContent('#AboutText'),
+            'Générateur Jumblore 1.0.0\n\n'
+            + 'Écrit un texte parodique dont chaque caractère suit, quelque part dans un texte '
+            + 'modèle, les quelques caractères qui le précèdent.\n\n'
+            + 'Copyright © 2026 The Jumblore developers\n'
+            + 'Sous licence MIT\u00A0: libre d’utiliser, de copier, de modifier et de partager.');
+        await page.keyboard.press('Escape');
+        assert.equal(await page.evaluate(() => document.getElementById('AboutBox').open), false);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'OutputMemo');
+        await context.close();
+    });
+
     test('one Generate is one step of the text\'s undo, the user\'s edits kept', async () => {
         const { context, page } = await OpenPage(browser, server.origin);
         await page.focus('#OutputMemo');
