@@ -1,7 +1,7 @@
 // The window as a page: the same form, the same two commands and the same texts, with
 // the generator in a worker (worker.js). The page keeps nothing: no cookie, no storage;
 // everything is gone with the tab.
-import { translations } from './translations.js';
+import { HelpText, sources, translations } from './translations.js';
 import { version } from './version.js';
 
 // ---------------------------------------------------------------------------------
@@ -130,29 +130,10 @@ function ShowTexts() {
     }
 }
 
-// The help text, each line translated on its own and indented as in English.
-const HelpText = [
-    '         Jumblore',
-    '         --------',
-    '   The Dissociated Press',
-    '      parody generator',
-    '',
-    'This program takes in a source text file and scrambles it.',
-    'The process for doing this produces similar results to a Markov chain algorithm, '
-        + 'although it works differently.',
-    'The algorithm starts by printing any N consecutive words (or letters) in the text. Then '
-        + 'at every step it searches for any random occurrence in the original text of the last N '
-        + 'words (or letters) already printed and then prints the next word or letter.',
-    '',
-    'Notes for use:',
-    'Pattern length',
-    '2 - Produces gibberish',
-    '4 - is understandable',
-    '8 - is most like the input text',
-];
-
+// The help text (the window's, HelpText), each line translated on its own and indented
+// as in English.
 function ShownHelpText() {
-    return HelpText.map((line) => {
+    return HelpText.split('\r\n').map((line) => {
         if (line === '')
             return line;
         const indent = line.length - line.trimStart().length;
@@ -298,10 +279,6 @@ function SetStatus(text) {
     bar.replaceChildren(start, end);
 }
 
-function StatusText() {
-    return ui.SimpleText.textContent;
-}
-
 function Announce(text) {
     // A notice is spoken when it appears, so each one is put in anew.
     ui.notice.textContent = '';
@@ -313,26 +290,27 @@ function Announce(text) {
 // ---------------------------------------------------------------------------------
 // The reader's messages, in the user's language, as the window shows them.
 
-const FixedMessages = ['File not found', 'Invalid filename', 'Too many open files',
-    'Access denied', 'Invalid file handle', 'Invalid drive specified', 'File not open'];
-const ReadSummaryPrefix = 'Characters read, plus wraparound = ';
+// The generator's fixed messages, as the window's translations have them, and the two
+// that end in a number.
+const FixedMessages = sources.ReaderMessages.filter((message) => !message.includes('%1'));
+const UnknownError = 'Unknown Run-Time error : %1';
+const ReadSummary = 'Characters read, plus wraparound = %1';
+const ReadSummaryPrefix = ReadSummary.replace('%1', '');
 
 function ShownErrorMessage(message, code) {
     if (FixedMessages.includes(message))
         return tr('ReaderMessages', message);
+    // The code as the generator writes it, at least three digits.
     const digits = String(Math.abs(code)).padStart(3, '0');
-    const unknown = `Unknown Run-Time error : ${code < 0 ? '-' : ''}${digits}`;
-    if (message === unknown)
-        return arg(tr('ReaderMessages', 'Unknown Run-Time error : %1'),
-            message.slice(message.lastIndexOf(' ') + 1));
+    if (message === UnknownError.replace('%1', `${code < 0 ? '-' : ''}${digits}`))
+        return arg(tr('ReaderMessages', UnknownError), message.slice(message.lastIndexOf(' ') + 1));
     return message;
 }
 
 function ShownReadSummary(summary) {
     if (!summary.startsWith(ReadSummaryPrefix))
         return summary;
-    return arg(tr('ReaderMessages', 'Characters read, plus wraparound = %1'),
-        summary.slice(ReadSummaryPrefix.length));
+    return arg(tr('ReaderMessages', ReadSummary), summary.slice(ReadSummaryPrefix.length));
 }
 
 // ---------------------------------------------------------------------------------

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""make_translations.py OUTPUT TS...: the page's texts in each language, from the same
-Qt Linguist files as the window's: a script module that maps each language to its
-translations, keyed by context and source text as Qt keys them. A text that is not
-translated yet (or no longer used) is left out, so that the page shows the English, as
-the window does."""
+"""make_translations.py OUTPUT HELP_TEXT_CPP TS...: the page's texts, from the same
+sources as the window's, as a script module:
+- translations: each language's translations from the Qt Linguist files, keyed by
+  context and source text as Qt keys them. A text that is not translated yet (or no
+  longer used) is left out, so that the page shows the English, as the window does;
+- sources: the English of each context, as the files give it;
+- HelpText: the window's help text as it is written in HELP_TEXT_CPP, lines
+  separated by CR LF."""
 
+import ast
 import json
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -34,10 +39,32 @@ def read(path):
     return language, texts
 
 
+def sources_of(path):
+    root = ElementTree.parse(path).getroot()
+    return {
+        context.findtext("name"): [message.findtext("source") for message in context.iter("message")]
+        for context in root.iter("context")
+    }
+
+
+# The C++ string literals of `const char* const HelpText = "..." "...";`, joined.
+def help_text(path):
+    code = open(path, encoding="utf-8").read()
+    found = re.search(r"const char\* const HelpText =(.*?);", code, re.S)
+    if found is None:
+        sys.exit(f"{path}: no HelpText")
+    literals = re.findall(r'"(?:[^"\\]|\\.)*"', found.group(1))
+    return "".join(ast.literal_eval(literal) for literal in literals)
+
+
 def main():
-    output, *ts_files = sys.argv[1:]
+    output, help_text_cpp, *ts_files = sys.argv[1:]
     languages = {}
+    sources = {}
     for path in ts_files:
+        for context, texts in sources_of(path).items():
+            known = sources.setdefault(context, [])
+            known.extend(text for text in texts if text not in known)
         language, texts = read(path)
         into = languages.setdefault(language, {})
         for key, text in texts.items():
@@ -49,6 +76,10 @@ def main():
         out.write("// Made by make_translations.py from the Qt Linguist files; not to be edited.\n")
         out.write("export const translations = ")
         json.dump(ordered, out, ensure_ascii=False, indent=1)
+        out.write(";\nexport const sources = ")
+        json.dump(sources, out, ensure_ascii=False, indent=1)
+        out.write(";\nexport const HelpText = ")
+        json.dump(help_text(help_text_cpp), out, ensure_ascii=False)
         out.write(";\n")
 
 
