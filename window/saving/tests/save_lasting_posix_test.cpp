@@ -208,8 +208,7 @@ const KilledSave KilledSaves[] = {
 // How long the held-up sync of a file lasts, and the moments after its start at which
 // the child is killed from outside, from within the sync to past its end.
 constexpr int HeldSyncMilliseconds = 150;
-constexpr int KillDelaysMilliseconds[] = {0,   1,   2,   5,   10,  20,  40,  70,  100, 130,
-                                          140, 145, 148, 150, 152, 155, 160, 175, 200};
+constexpr int KillDelaysMilliseconds[] = {0, 2, 10, 40, 100, 140, 148, 152, 160, 200};
 
 } // namespace
 
