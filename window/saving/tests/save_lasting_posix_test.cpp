@@ -40,9 +40,12 @@ struct SaveFolder {
     QString Path(Target target) const {
         return target == Target::OverTheOldFile ? old : folder.filePath(QStringLiteral("new.txt"));
     }
-    // The child's environment: the library watching the folder, and `more`.
+    // The child's environment: English whatever the shell's languages, the library
+    // watching the folder, and `more`.
     QStringList Environment(const QStringList& more = {}) const {
-        return QStringList{QStringLiteral("LD_PRELOAD=" JUMBLORE_FAULT_LIBRARY),
+        return QStringList{QStringLiteral("LC_ALL=C.UTF-8"),
+                           QStringLiteral("LANGUAGE="),
+                           QStringLiteral("LD_PRELOAD=" JUMBLORE_FAULT_LIBRARY),
                            QStringLiteral("JUMBLORE_FAULT_FOLDER=%1")
                                .arg(QFileInfo(folder.path()).canonicalFilePath()),
                            QStringLiteral("JUMBLORE_FAULT_LOG=%1").arg(log),
