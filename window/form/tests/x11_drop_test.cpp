@@ -6,6 +6,7 @@
 #include "form_fixture.h"
 #include "modal_answer.h"
 #include "window_test_support.h"
+#include "x_keys.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -39,15 +40,12 @@ class X11DropTest : public FormFixture {
             qFatal("no widget %s", where);
         // Native pixels: the suite runs at scale 1, where they are the toolkit's.
         const QPoint at = widget->mapToGlobal(widget->rect().center());
-        const auto keys = [&held](const char* upOrDown) {
-            if (!held.isEmpty() &&
-                QProcess::execute(QStringLiteral("xdotool"),
-                                  {QString::fromLatin1(upOrDown), QStringLiteral("--delay"),
-                                   QStringLiteral("0"), held}) != 0)
-                qFatal("xdotool %s %s failed", upOrDown, qPrintable(held));
-        };
-        keys("keydown");
-        const auto releasing = qScopeGuard([&keys] { keys("keyup"); });
+        if (!held.isEmpty())
+            SendXKeys({QStringLiteral("keydown"), held});
+        const auto releasing = qScopeGuard([&held] {
+            if (!held.isEmpty())
+                SendXKeys({QStringLiteral("keyup"), held});
+        });
         QProcess source;
         source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         source.start(TestProgram(QStringLiteral("xdnd_source")),
