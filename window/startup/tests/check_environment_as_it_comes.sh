@@ -38,8 +38,69 @@ row() {
         wait "$app"
         echo $? >"$out/status"
     ) &
+    # A few at a time: with all of them starting at once on a loaded machine, one
+    # found the X server not answering, which no desktop does to a program it starts.
+    ((rows % 6 == 0)) && collect
+    return 0
 }
 rows=0
+collected=0
+failed=0
+
+# collect: each row started since the last collect, its window found by its process,
+# its title read and the program ended by its id.
+collect() {
+    local i out name shown said app title window status first lines
+    for ((i = collected + 1; i <= rows; i++)); do
+        out=$scratch/row-$i
+        {
+            IFS= read -r name
+            IFS= read -r shown
+            IFS= read -r said
+        } <"$out/expected"
+        for _ in $(seq 600); do [ -s "$out/pid" ] && break; sleep 0.05; done
+        app=$(cat "$out/pid")
+        title=
+        if [ -n "$shown" ]; then
+            # Until the window is there or the program has ended (at most 60 s under load).
+            while [ ! -s "$out/status" ]; do
+                for window in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+                    title=$(xdotool getwindowname "$window" 2>/dev/null) && [ -n "$title" ] && break
+                done
+                [ -n "$title" ] && break
+                sleep 0.05
+            done
+            kill "$app" 2>/dev/null
+        fi
+        while [ ! -s "$out/status" ]; do sleep 0.05; done
+        status=$(cat "$out/status")
+        first=$(head -n 1 "$out/stderr")
+        lines=$(wc -l <"$out/stderr")
+        if [ -n "$shown" ]; then
+            # Shown, and nothing printed but the line expected.
+            if [ "$title" != "$shown" ] || [ "$first" != "$said" ] || [ "$lines" -gt 1 ] ||
+                [ -s "$out/stdout" ]; then
+                echo "FAIL: $name: title \"$title\", printed:"
+                cat "$out/stdout" "$out/stderr"
+                failed=1
+            else
+                echo "$name: the window \"$title\"${said:+, and \"$said\"}"
+            fi
+        elif [ "$status: $first" != "$said" ]; then
+            echo "FAIL: $name: status $status, printed:"
+            cat "$out/stdout" "$out/stderr"
+            failed=1
+        elif [ "$status" = 1 ] && { [ "$lines" -ne 1 ] || [ -s "$out/stdout" ]; }; then
+            echo "FAIL: $name: more than the one line:"
+            cat "$out/stdout" "$out/stderr"
+            failed=1
+        else
+            echo "$name: status $status, \"$first\""
+        fi
+    done
+    collected=$rows
+    wait
+}
 
 # The display: each variable with the others as a desktop leaves them.
 row "DISPLAY unset" "" "1: $nothing" --
@@ -91,54 +152,5 @@ row "LANGUAGE a language that is not there over German" "$english" "" -- DISPLAY
 row "LANGUAGE Spanish after one that is not there, over German" "$spanish" "" -- \
     DISPLAY="$x_display" LANG=de_DE.UTF-8 LANGUAGE=xx:es
 
-# Each window by its process: its title once shown, then the program is ended by its id.
-failed=0
-for ((i = 1; i <= rows; i++)); do
-    out=$scratch/row-$i
-    {
-        IFS= read -r name
-        IFS= read -r shown
-        IFS= read -r said
-    } <"$out/expected"
-    for _ in $(seq 600); do [ -s "$out/pid" ] && break; sleep 0.05; done
-    app=$(cat "$out/pid")
-    title=
-    if [ -n "$shown" ]; then
-        # Until the window is there or the program has ended (at most 60 s under load).
-        while [ ! -s "$out/status" ]; do
-            for window in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-                title=$(xdotool getwindowname "$window" 2>/dev/null) && [ -n "$title" ] && break
-            done
-            [ -n "$title" ] && break
-            sleep 0.05
-        done
-        kill "$app" 2>/dev/null
-    fi
-    while [ ! -s "$out/status" ]; do sleep 0.05; done
-    status=$(cat "$out/status")
-    first=$(head -n 1 "$out/stderr")
-    lines=$(wc -l <"$out/stderr")
-    if [ -n "$shown" ]; then
-        # Shown, and nothing printed but the line expected.
-        if [ "$title" != "$shown" ] || [ "$first" != "$said" ] || [ "$lines" -gt 1 ] ||
-            [ -s "$out/stdout" ]; then
-            echo "FAIL: $name: title \"$title\", printed:"
-            cat "$out/stdout" "$out/stderr"
-            failed=1
-        else
-            echo "$name: the window \"$title\"${said:+, and \"$said\"}"
-        fi
-    elif [ "$status: $first" != "$said" ]; then
-        echo "FAIL: $name: status $status, printed:"
-        cat "$out/stdout" "$out/stderr"
-        failed=1
-    elif [ "$status" = 1 ] && { [ "$lines" -ne 1 ] || [ -s "$out/stdout" ]; }; then
-        echo "FAIL: $name: more than the one line:"
-        cat "$out/stdout" "$out/stderr"
-        failed=1
-    else
-        echo "$name: status $status, \"$first\""
-    fi
-done
-wait
+collect
 exit $failed
