@@ -30,7 +30,10 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("xdotool is not installed");
         // What the theme itself gives for Quit, as the run's row says: so that a row
-        // meant for a theme without Quit really runs under one.
+        // meant for a theme without Quit really runs under one. Run with the other
+        // suites, under whatever theme the shell has, there is no row.
+        if (!qEnvironmentVariableIsSet("JUMBLORE_THEME_QUIT"))
+            return;
         const QString themeQuit = qEnvironmentVariable("JUMBLORE_THEME_QUIT");
         QStringList given;
         for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Quit))
