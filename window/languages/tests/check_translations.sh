@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# check_translations.sh LUPDATE WINDOW_SOURCES SAME TS...: every text of the window is
-# in each translation and translated, with the same placeholders, and at most one
-# mnemonic. A finished translation that is its English source counts as untranslated
-# unless the list SAME gives it, with the reason it stays the same. A text added or changed in the code shows here until its translations are
-# brought up to date with `cmake --build build --target update_translations` (lupdate)
-# and translated in Qt Linguist.
+# check_translations.sh LUPDATE SOURCES TS...: every text of the window (or of the web
+# page's own list, web/languages/toolkit_texts.js) is in each translation and
+# translated, with the same placeholders, and at most one mnemonic. A finished
+# translation that is its English source counts as untranslated unless the list
+# same_as_english.txt beside the translation gives it, with the reason it stays the
+# same. A text added or
+# changed in the code shows here until its translations are brought up to date with
+# `cmake --build build --target update_translations` (lupdate) and translated in Qt
+# Linguist.
 set -uo pipefail
 lupdate=$1
 sources=$2
-same=$3
-shift 3
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-# The window's own sources, in every folder but its tests'.
+# The sources, in every folder but their tests'.
 mapfile -t files < <(find "$sources" -path "$sources/tests" -prune -o -type f \
-    \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print | sort)
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' -o -name '*.js' \) -print | sort)
 for ts in "$@"; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
@@ -26,23 +28,25 @@ for ts in "$@"; do
         diff "$ts" "$work/$name" | head -20
         failed=1
     fi
-    python3 - "$work/$name" "$same" <<'PY' || failed=1
-import re, sys, xml.etree.ElementTree as ET
+    python3 - "$work/$name" "$(dirname "$ts")/same_as_english.txt" <<'PY' || failed=1
+import os, re, sys, xml.etree.ElementTree as ET
 bad = 0
 name = sys.argv[1].rsplit('/', 1)[-1]
-language = name[len('jumblore_'):-len('.ts')]
+language = name[:-len('.ts')].rsplit('_', 1)[-1]
+listing = sys.argv[2].rsplit('/', 1)[-1]
 # (context, source): why the translation is the source, for this file's language.
 same = {}
-with open(sys.argv[2], encoding='utf-8') as listed:
-    for number, line in enumerate(listed, 1):
-        if not line.strip() or line.startswith('#'):
-            continue
-        fields = [field.strip() for field in line.rstrip('\n').split(' | ')]
-        if len(fields) != 4 or not fields[3]:
-            print(f"FAIL: {sys.argv[2]}:{number}: not LANGUAGE | CONTEXT | SOURCE | REASON")
-            bad = 1
-        elif fields[0] == language:
-            same[(fields[1], fields[2])] = fields[3]
+if os.path.exists(sys.argv[2]):
+    with open(sys.argv[2], encoding='utf-8') as listed:
+        for number, line in enumerate(listed, 1):
+            if not line.strip() or line.startswith('#'):
+                continue
+            fields = [field.strip() for field in line.rstrip('\n').split(' | ')]
+            if len(fields) != 4 or not fields[3]:
+                print(f"FAIL: {listing}:{number}: not LANGUAGE | CONTEXT | SOURCE | REASON")
+                bad = 1
+            elif fields[0] == language:
+                same[(fields[1], fields[2])] = fields[3]
 seen_same = set()
 for context in ET.parse(sys.argv[1]).getroot():
     for message in context.iter('message'):
@@ -56,7 +60,7 @@ for context in ET.parse(sys.argv[1]).getroot():
         if text == source:
             if key not in same:
                 print(f"FAIL: {where} is translated as itself; if that is on purpose, "
-                      f"list it with the reason in {sys.argv[2].rsplit('/', 1)[-1]}")
+                      f"list it with the reason in {listing}")
                 bad = 1
             seen_same.add(key)
         if sorted(re.findall(r'%\d', source)) != sorted(re.findall(r'%\d', text)):
