@@ -1,9 +1,8 @@
 #include "form/main_form.h"
 
 #include "dialogs/about_box.h"
-#include "saving/save_text.h"
+#include "dialogs/file_names.h"
 #include "errors/error_reporter.h"
-#include "languages/reader_messages.h"
 #include "form/byte_text.h"
 #include "form/file_drop_filter.h"
 #include "form/form_design.h"
@@ -12,12 +11,14 @@
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
-#include "dialogs/file_names.h"
+#include "languages/reader_messages.h"
 #include "placement/form_scaling.h"
 #include "placement/screen_pixel_placement.h"
+#include "saving/save_text.h"
 #include "ui_main_form.h"
 #include "widgets/return_presses_button.h"
 #include "widgets/screen_reader_notice.h"
+#include "widgets/standard_keys.h"
 #include "widgets/text_zoom.h"
 
 #include <QAction>
@@ -107,7 +108,8 @@ void TJumbloreGenerator::setVisible(bool visible) {
 // The keys press the buttons, so that they do exactly what a click does, and the
 // Generate keys work only while the button does.
 void TJumbloreGenerator::AddShortcuts() {
-    auto* load = new QShortcut(QKeySequence::Open, this);
+    auto* load = new QShortcut(this);
+    load->setKeys(StandardKeys(QKeySequence::Open));
     connect(load, &QShortcut::activated, ui_->btnLoad, &QPushButton::click);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::Key_Return),
@@ -119,8 +121,10 @@ void TJumbloreGenerator::AddShortcuts() {
     }
     ui_->btnGenerate->installEventFilter(this);
 
-    // The platform's Quit, Ctrl+Q on Linux desktops; Windows has none (Alt+F4 is its).
-    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    // The platform's Quit, Ctrl+Q on Linux desktops whatever the theme; Windows has none
+    // (Alt+F4 is its).
+    auto* quit = new QShortcut(this);
+    quit->setKeys(StandardKeys(QKeySequence::Quit));
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 
     auto* returnKeys = new ReturnPressesButton(this);
@@ -133,7 +137,7 @@ void TJumbloreGenerator::AddShortcuts() {
 void TJumbloreGenerator::OfferSavingTheText() {
     saveTextAs_ = new QAction(tr("Save Text As\u2026"), this);
     saveTextAs_->setObjectName(QStringLiteral("actionSaveTextAs"));
-    saveTextAs_->setShortcut(QKeySequence::Save);
+    saveTextAs_->setShortcuts(StandardKeys(QKeySequence::Save));
     saveTextAs_->setShortcutContext(Qt::WindowShortcut);
     addAction(saveTextAs_);
     connect(saveTextAs_, &QAction::triggered, this,
