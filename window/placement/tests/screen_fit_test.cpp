@@ -7,8 +7,8 @@
 #include "form/form_design.h"
 #include "form/main_form.h"
 #include "frame_position.h"
-#include "placement/form_scaling.h"
 #include "languages/translations.h"
+#include "placement/form_scaling.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 
@@ -46,11 +46,11 @@ private slots:
         QTest::newRow("right, 1, a larger font")
             << QRect(1920, 0, 1920, 1080) << QRect(1920, 0, 1920, 1040) << 1.0 << 1.5
             << QPoint(2264, 122) << true << 1.5;
-        // The larger font is scaled down to the 728 - 34 of 456 that the height allows,
-        // and the form moves left and up to fit.
+        // The larger font is scaled down to what the height allows, 694 of the design's
+        // 456 once the frame's 34 are off the 728, and the form moves left and up to fit.
         QTest::newRow("right, 1, a larger font than fits")
             << QRect(1920, 0, 1366, 768) << QRect(1920, 0, 1366, 728) << 1.0 << 2.0
-            << QPoint(2235, 0) << false << 694.0 / 456;
+            << QPoint(2235, 0) << false << 1.5219298245614035;
         // A panel of 48 on the left of an 800x600 monitor: up and left to fit.
         QTest::newRow("right, 800x600, a panel on the left")
             << QRect(1920, 0, 800, 600) << QRect(1968, 0, 752, 600) << 1.0 << 1.0
