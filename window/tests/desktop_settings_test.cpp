@@ -26,7 +26,6 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <cmath>
-#include <tuple>
 
 namespace {
 
@@ -128,34 +127,38 @@ private slots:
     }
 
     // The indicators and arrows that the style draws at a fixed size grow with the
-    // form, by the same factor.
+    // form: at 18 points it is twice the design's size, and so are they.
+    void indicatorsAndArrowsScaleWithTheForm_data() {
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("indicator");
+        QTest::addColumn<int>("arrows");
+        for (const DrawnAtFont& drawn : IndicatorsAndArrows())
+            QTest::addRow("%g pt", drawn.points)
+                << drawn.points << drawn.size << drawn.indicator << drawn.arrows;
+    }
     void indicatorsAndArrowsScaleWithTheForm() {
-        const auto measure = [](qreal points) {
-            const auto made = FormWithFont(points);
-            const TJumbloreGenerator& form = **made;
-            auto* radio = form.findChild<QRadioButton*>("RadioVerse");
-            auto* spin = form.findChild<QSpinBox*>("SeedValue");
-            QStyleOptionSpinBox option;
-            option.initFrom(spin);
-            option.rect = spin->rect();
-            option.subControls = QStyle::SC_All;
-            option.buttonSymbols = spin->buttonSymbols();
-            option.frame = spin->hasFrame();
-            return std::tuple(
-                form.width() / double(FormDesign.size.width()),
-                radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio),
-                spin->style()
-                    ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
-                    .width());
-        };
-        const auto [designFactor, designIndicator, designArrows] = measure(9.0);
-        const auto [factor, indicator, arrows] = measure(18.0);
-        QCOMPARE(designFactor, 1.0);
-        QVERIFY(factor > 1.5);
-        QVERIFY2(std::abs(indicator - designIndicator * factor) <= 1.0,
-                 qPrintable(QStringLiteral("%1 against %2").arg(indicator).arg(designIndicator)));
-        QVERIFY2(std::abs(arrows - designArrows * factor) <= 2.0,
-                 qPrintable(QStringLiteral("%1 against %2").arg(arrows).arg(designArrows)));
+        QFETCH(qreal, points);
+        QFETCH(QSize, size);
+        QFETCH(int, indicator);
+        QFETCH(int, arrows);
+        const auto made = FormWithFont(points);
+        const TJumbloreGenerator& form = **made;
+        QCOMPARE(form.size(), size);
+        auto* radio = form.findChild<QRadioButton*>("RadioVerse");
+        QCOMPARE(radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio),
+                 indicator);
+        auto* spin = form.findChild<QSpinBox*>("SeedValue");
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.rect = spin->rect();
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = spin->buttonSymbols();
+        option.frame = spin->hasFrame();
+        QCOMPARE(spin->style()
+                     ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
+                     .width(),
+                 arrows);
     }
 
     // The position is kept in screen pixels, at every scale factor (QT_SCALE_FACTOR,

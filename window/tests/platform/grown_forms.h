@@ -35,3 +35,13 @@ struct PlacedControls {
     QPoint memo;
 };
 std::vector<PlacedControls> PlacedControlsAtFonts();
+
+// What the style draws at a fixed size, grown with a form of `size` under a desktop font
+// `points` large: the width of a radio button's indicator and of a spin box's arrows.
+struct DrawnAtFont {
+    qreal points;
+    QSize size;
+    int indicator;
+    int arrows;
+};
+std::vector<DrawnAtFont> IndicatorsAndArrows();

@@ -127,3 +127,10 @@ std::vector<PlacedControls> PlacedControlsAtFonts() {
          .memo = {17, 138}},
     };
 }
+
+std::vector<DrawnAtFont> IndicatorsAndArrows() {
+    return {
+        {.points = 9, .size = {685, 456}, .indicator = 14, .arrows = 14},
+        {.points = 18, .size = {1370, 912}, .indicator = 28, .arrows = 28},
+    };
+}

@@ -60,3 +60,10 @@ std::vector<PlacedControls> PlacedControlsAtFonts() {
          .memo = {16, 130}},
     };
 }
+
+std::vector<DrawnAtFont> IndicatorsAndArrows() {
+    return {
+        {.points = 9, .size = {685, 456}, .indicator = 13, .arrows = 16},
+        {.points = 18, .size = {1370, 912}, .indicator = 26, .arrows = 32},
+    };
+}
