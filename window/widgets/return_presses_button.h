@@ -16,4 +16,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    quint64 releasedAt_ = 0; // the time of Return's last release, 0 for none yet
 };
