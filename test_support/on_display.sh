@@ -46,6 +46,7 @@ x11 | openbox)
     fi
     "$@"
     status=$?
+    [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || echo "on_display.sh: $1 ended with status $status"
     # A run under a window manager that ended during it was not a run under it.
     if [ -n "$manager" ] && ! kill -0 "$manager" 2>/dev/null; then
         echo "on_display.sh: openbox ended during the run:"
@@ -53,7 +54,6 @@ x11 | openbox)
         status=1
     fi
     [ -n "$manager" ] && rm -f "$manager_log"
-    [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || echo "on_display.sh: $1 ended with status $status"
     exit $status
     ;;
 weston)
