@@ -38,7 +38,12 @@ x11 | openbox)
         openbox >"$manager_log" 2>&1 &
         manager=$!
         if ! wait_for_manager "$manager" openbox; then
-            echo "on_display.sh: openbox did not manage the screen within 30 s"
+            if kill -0 "$manager" 2>/dev/null; then
+                echo "on_display.sh: openbox did not manage the screen within 30 s"
+            else
+                wait "$manager"
+                echo "on_display.sh: openbox ended with status $? before it managed the screen"
+            fi
             cat "$manager_log"
             rm -f "$manager_log"
             exit 1
