@@ -82,7 +82,7 @@ endfunction()
 # server. No run shares a server, so they all run in parallel. Without Qt Test's crash
 # handler, which after a test function's time-out can go on writing the same lines for
 # ever. The launcher's own failures (a window manager that ended during the run, a
-# program that crashed after its last line) fail the test though the line was printed.
+# program whose status is a failure) fail the test though the line was printed.
 function(jumblore_window_display_test name server geometry program environment)
     add_test(NAME ${name}
              COMMAND ${PROJECT_SOURCE_DIR}/test_support/on_display.sh ${server} ${geometry} --
