@@ -1,9 +1,8 @@
 #include "form/main_form.h"
 
 #include "dialogs/about_box.h"
-#include "saving/save_text.h"
+#include "dialogs/file_names.h"
 #include "errors/error_reporter.h"
-#include "languages/reader_messages.h"
 #include "form/byte_text.h"
 #include "form/file_drop_filter.h"
 #include "form/form_design.h"
@@ -12,16 +11,19 @@
 #include "jumblore/generation_run.h"
 #include "jumblore/io_error.h"
 #include "jumblore/source_reader.h"
-#include "dialogs/file_names.h"
+#include "languages/reader_messages.h"
 #include "placement/form_scaling.h"
 #include "placement/screen_pixel_placement.h"
+#include "saving/save_text.h"
 #include "ui_main_form.h"
+#include "widgets/immediate_mnemonic.h"
 #include "widgets/return_presses_button.h"
 #include "widgets/screen_reader_notice.h"
 #include "widgets/text_zoom.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
@@ -126,6 +128,23 @@ void TJumbloreGenerator::AddShortcuts() {
     auto* returnKeys = new ReturnPressesButton(this);
     returnKeys->watch(ui_->btnLoad);
     returnKeys->watch(ui_->btnGenerate);
+
+    auto* mnemonics = new ImmediateMnemonic(this);
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             ui_->btnLoad, ui_->btnGenerate, ui_->RadioProse, ui_->RadioVerse})
+        mnemonics->watch(button);
+    UndoFromAnywhere();
+}
+
+// Undo and redo reach the text area's steps, a Generate among them, wherever the focus
+// is. The text area and a spin box with an edit of its own to undo take the keys
+// first, as text fields do.
+void TJumbloreGenerator::UndoFromAnywhere() {
+    QPlainTextEdit* memo = ui_->OutputMemo;
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, memo, &QPlainTextEdit::undo);
+    auto* redo = new QShortcut(QKeySequence::Redo, this);
+    connect(redo, &QShortcut::activated, memo, &QPlainTextEdit::redo);
 }
 
 // "Save Text As…" in the memo's context menu and on Ctrl+S, whenever the memo holds
@@ -227,11 +246,25 @@ void TJumbloreGenerator::btnGenerateClick() {
     text.select(QTextCursor::Document);
     text.removeSelectedText();
 
+    // A number still being typed counts as the box will show it, and a style whose
+    // click is under way (a button held down by a key, an animated click) as it will
+    // be checked: the run uses what the window shows once the keys are done.
+    for (QSpinBox* box : {ui_->SeedValue, ui_->CharacterLength, ui_->PatternLength})
+        box->interpretText();
+    const auto pending = [](const QAbstractButton* button) {
+        return button->isDown() && QGuiApplication::mouseButtons() == Qt::NoButton;
+    };
+    bool verse = ui_->RadioVerse->isChecked();
+    if (pending(ui_->RadioVerse))
+        verse = true;
+    else if (pending(ui_->RadioProse))
+        verse = false;
+
     jumblore::GenerationSettings settings;
     settings.StartSeed = ui_->SeedValue->value();
     settings.OutputTarget = ui_->CharacterLength->value();
     settings.PatternSize = ui_->PatternLength->value();
-    settings.VerseStyle = !ui_->RadioProse->isChecked();
+    settings.VerseStyle = verse;
 
     const jumblore::RunResult result = jumblore::RunGeneration(generator_, settings);
     ui_->StatusBar1->setSimpleText(ShownReadSummary(result.ReadSummary));
