@@ -20,6 +20,7 @@
 #include "widgets/return_presses_button.h"
 #include "widgets/screen_reader_notice.h"
 #include "widgets/text_zoom.h"
+#include "widgets/whole_pixel_frame.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -47,6 +48,7 @@ TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
     OfferSavingTheText();
     NameWhatScreenReadersFind();
     new TextZoom(ui_->OutputMemo, this);
+    new WholePixelFrame(ui_->OutputMemo);
     FormCreate();
 }
 
