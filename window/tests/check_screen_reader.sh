@@ -34,7 +34,8 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/samples"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf 'the cat sat on the mat' >"$work/samples/c.txt"
-export JUMBLORE_ORCA_LOG=$work/orca.log JUMBLORE_PROGRAM=$program JUMBLORE_SAMPLES=$work/samples
+export JUMBLORE_ORCA_LOG=$work/orca.log JUMBLORE_PROGRAM=$program JUMBLORE_SAMPLES=$work/samples \
+    JUMBLORE_SUPPORT=$support
 
 dbus-run-session -- bash -c '
     # What a desktop sets when its screen reader is turned on.
@@ -57,7 +58,8 @@ dbus-run-session -- bash -c '
     cd "$JUMBLORE_SAMPLES" &&
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$JUMBLORE_PROGRAM" >/dev/null 2>&1 &
     program=$!
-    window=$(timeout 20 xdotool search --sync --name "^Jumblore Generator\$" | head -n 1)
+    source "$JUMBLORE_SUPPORT/x_windows.sh"
+    window=$(find_window 20 --name "^Jumblore Generator\$")
     # With no window manager the window is given the focus as one would give it, at
     # the start and when the dialog closes. Orca takes its time over each key.
     xdotool windowfocus --sync "$window" 2>/dev/null
