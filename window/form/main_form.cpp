@@ -256,7 +256,7 @@ void TJumbloreGenerator::btnGenerateClick() {
     const auto pending = [](const QAbstractButton* button) {
         return button->isDown() && QGuiApplication::mouseButtons() == Qt::NoButton;
     };
-    bool verse = ui_->RadioVerse->isChecked();
+    bool verse = !ui_->RadioProse->isChecked();
     if (pending(ui_->RadioVerse))
         verse = true;
     else if (pending(ui_->RadioProse))
