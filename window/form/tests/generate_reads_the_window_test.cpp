@@ -12,9 +12,10 @@ class GenerateReadsTheWindowTest : public FormFixture {
     Q_OBJECT
 
 private slots:
-    // 'the cat sat on the mat' at a pattern length of 4 and 20 characters: its first
-    // characters, "the ", then as the sample's own example in verse has them, after
-    // the blank that starts a verse text.
+    // 'the cat sat on the mat' at a pattern length of 4, seed 1000 and 20 characters:
+    // its first four, "the ", then "mat the mat the " (after "the " only "mat" and
+    // "cat" follow, and this seed takes "mat"); in verse after the blank that starts
+    // a verse text.
     void aClickUnderWayCounts_data() {
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<QString>("shown");
