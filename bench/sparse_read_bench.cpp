@@ -3,7 +3,9 @@
 // that both meet the same machine. The run merges the whole file into one blank, so
 // it should take little longer than `cat`, which only hands the bytes on: most of the
 // time of both is the system copying the file into the program's block. Prints the
-// best time of each and their ratio, and fails on a collapse.
+// best time of each and their ratio, and the number of reads a run makes (as the
+// system counts a process's read calls), and fails on a collapse or on reads smaller
+// than 128 KiB.
 //
 // Usage: sparse_read_bench [--gigabytes=N] [--rounds=N] [--misalign=BYTES]
 //   --gigabytes  size of the sparse file, made in $TMPDIR and removed (default 2)
@@ -20,7 +22,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <getopt.h>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -40,6 +44,11 @@ constexpr double TargetRatio = 1.6;
 // off a page boundary gives 4.3 to 5.1 on that machine and 16 bytes off 1.67 to 2.01;
 // 16 bytes off gave 5.5 on a processor that copies slowly there.
 constexpr double CollapseRatio = 2 * TargetRatio;
+
+// The reads of a run: the file's blocks and the two that meet its end (one as the
+// blanks are dropped, one as the text ends), each at least this large.
+constexpr long long SmallestBlock = 128 * 1024;
+constexpr long long EndReads = 2;
 
 struct Options {
     long long gigabytes = 2;
@@ -122,6 +131,30 @@ double GeneratorRun(const std::string& path, std::size_t misalign) {
     return seconds;
 }
 
+// The read calls this process has made so far, as the system counts them; none where
+// it does not.
+std::optional<long long> ReadCalls() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    long long value = 0;
+    while (io >> field >> value)
+        if (field == "syscr:")
+            return value;
+    return std::nullopt;
+}
+
+// The read calls of one run, less those of reading the count itself.
+std::optional<long long> ReadsOfARun(const std::string& path, std::size_t misalign) {
+    const auto before = ReadCalls();
+    const auto counting = ReadCalls();
+    const auto start = ReadCalls();
+    GeneratorRun(path, misalign);
+    const auto end = ReadCalls();
+    if (!before || !counting || !start || !end)
+        return std::nullopt;
+    return (*end - *start) - (*counting - *before);
+}
+
 struct Times {
     double best = 1e9;
     double worst = 0;
@@ -165,6 +198,19 @@ int main(int argc, char** argv) {
     const double ratio = run.best / cat.best;
     std::printf("  ratio         : %.2f times cat's time (target %.2f, a collapse past %.2f)\n",
                 ratio, TargetRatio, CollapseRatio);
+    const auto reads = ReadsOfARun(path, options.misalign);
+    const long long mostReads = bytes / SmallestBlock + EndReads;
+    if (reads)
+        std::printf("  reads         : %lld for the %lld GiB (at most %lld, in blocks of at least "
+                    "%lld KiB)\n",
+                    *reads, options.gigabytes, mostReads, SmallestBlock / 1024);
+    else
+        std::printf("  reads         : not counted here (the system shows no /proc/self/io)\n");
+    if (reads && *reads > mostReads) {
+        std::fprintf(stderr, "the generator reads in blocks smaller than %lld KiB\n",
+                     SmallestBlock / 1024);
+        return 1;
+    }
     if (ratio > CollapseRatio) {
         std::fprintf(stderr,
                      "the generator reads a sparse file more than %.1f times slower than "

@@ -1,26 +1,22 @@
-# The release the build describes, from the newest entry of debian/changelog as
-# dpkg-parsechangelog reads it: its version must be the project's, and its date is the
-# release date that the man pages, the AppStream metadata and --version show, and the
-# time stamp of every file a build makes reproducibly (SOURCE_DATE_EPOCH, unless the
-# caller sets one). Editing the changelog configures again.
-set(changelog ${PROJECT_SOURCE_DIR}/debian/changelog)
+# The release the build describes, from the newest entry of debian/changelog, the one
+# place the version is kept: the project's version, which the packages, --version and
+# the man pages take, and the release date that the man pages, the AppStream metadata
+# and --version show, and the time stamp of every file a build makes reproducibly
+# (SOURCE_DATE_EPOCH, unless the caller sets one). Included before project(), which
+# takes its version from here. Editing the changelog configures again.
+set(changelog ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
-find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog REQUIRED)
-find_program(DATE date REQUIRED)
+# Debian's own reader where dpkg-dev is installed; without it, the same entry read here.
+find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 
-function(jumblore_changelog_field field variable)
-    execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${changelog} -S ${field}
-                    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
-                    COMMAND_ERROR_IS_FATAL ANY)
-    set(${variable} "${value}" PARENT_SCOPE)
-endfunction()
-
-jumblore_changelog_field(Version version)
-if(NOT version STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "debian/changelog's newest entry is ${version}, but the "
-                        "project is ${PROJECT_VERSION}: add an entry for the new version")
+jumblore_read_changelog(${changelog} "${DPKG_PARSECHANGELOG}" JUMBLORE_VERSION
+                        JUMBLORE_RELEASE_TIMESTAMP)
+# project() takes only numbers: a Debian revision or an epoch has no place in it.
+if(NOT JUMBLORE_VERSION MATCHES "^[0-9]+(\\.[0-9]+)*$")
+    message(FATAL_ERROR "debian/changelog's newest entry is ${JUMBLORE_VERSION}: the "
+                        "version of this native package is numbers between dots")
 endif()
-jumblore_changelog_field(Timestamp JUMBLORE_RELEASE_TIMESTAMP)
 
 function(jumblore_format_date format variable)
     # The C locale, whatever the builder's: the man pages' dates are English.

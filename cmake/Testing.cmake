@@ -16,7 +16,13 @@ if(CMAKE_CROSSCOMPILING)
         add_library(GTest::gtest_main ALIAS gtest_main)
     endif()
 else()
-    find_package(GTest REQUIRED)
+    find_package(GTest QUIET)
+endif()
+if(NOT TARGET GTest::gtest_main)
+    jumblore_left_out("GoogleTest (libgtest-dev)" "the tests")
+    # Every folder below reads this, not the cache's value, which stays as it was.
+    set(BUILD_TESTING OFF)
+    return()
 endif()
 include(GoogleTest)
 
@@ -37,13 +43,17 @@ endif()
 
 # Each case is a unit test of its own with a timeout of seconds, so that a hang (a
 # blocking open, a read that never ends) fails fast; under wine a program runs whole.
+# jumblore_add_gtest(TARGET [FILTER]): FILTER, a --gtest_filter, leaves out the cases
+# whose tool is missing.
 function(jumblore_add_gtest target)
+    set(filter ${ARGN})
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${target} COMMAND ${target})
         set_tests_properties(${target} PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}"
                                                   TIMEOUT 600)
     else()
         gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 NO_PRETTY_VALUES
+            TEST_FILTER "${filter}"
             PROPERTIES ENVIRONMENT "${JUMBLORE_TEST_ENVIRONMENT}" TIMEOUT 20)
     endif()
 endfunction()

@@ -1,13 +1,18 @@
 # Where the DLLs of a MinGW build come from: Qt's, and the compiler's runtime
-# (libstdc++, libgcc, winpthread), which every program and Qt itself load.
-find_file(JUMBLORE_LIBSTDCXX_DLL libstdc++-6.dll
-          PATHS /usr/lib/gcc/${MINGW_TRIPLET}/12-posix NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-find_file(JUMBLORE_LIBGCC_DLL libgcc_s_seh-1.dll
-          PATHS /usr/lib/gcc/${MINGW_TRIPLET}/12-posix NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-find_file(JUMBLORE_WINPTHREAD_DLL libwinpthread-1.dll
-          PATHS /usr/${MINGW_TRIPLET}/lib NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(JUMBLORE_MINGW_RUNTIME_DLLS ${JUMBLORE_LIBSTDCXX_DLL} ${JUMBLORE_LIBGCC_DLL}
-    ${JUMBLORE_WINPTHREAD_DLL})
+# (libstdc++, libgcc, winpthread), which every program and Qt itself load. The
+# compiler says where its own are, whichever version or thread model it is.
+set(JUMBLORE_MINGW_RUNTIME_DLLS)
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
+    # A file it does not know it names as it was asked.
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${dll} of its own")
+    endif()
+    cmake_path(NORMAL_PATH path)
+    list(APPEND JUMBLORE_MINGW_RUNTIME_DLLS ${path})
+endforeach()
 
 set(dll_folders)
 foreach(dll IN LISTS JUMBLORE_MINGW_RUNTIME_DLLS)

@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # Makes a clean Debian 12 build chroot with mmdebstrap, once per machine, into the cache
-# that package.sh uses. Sourced by package.sh; needs $cache and $as_root; sets
+# (cache.sh) that package.sh uses. Sourced by package.sh; needs $as_root; sets
 # $chroot_tarball.
 #
 # The chroot's apt sources are the ones this system's apt already uses for bookworm (as
 # `apt-get indextargets` lists them, from sources.list or deb822 files alike), so the
 # packages come from the mirror the machine is set up with; nothing names a mirror here.
 #
-# The tarball is named by a digest of those sources, the mmdebstrap options and
-# mmdebstrap's version, so that changing any makes a new chroot beside the old one
-# instead of silently reusing it. A lock serialises the making: a second package.sh
-# waits for the first one's chroot rather than making its own.
+# The tarball's key is a digest of those sources, the mmdebstrap options and
+# mmdebstrap's version; a second package.sh waits for the first one's chroot.
+source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
 
 chroot_suite=bookworm
 # buildd: essential packages, apt and build-essential; sbuild installs the
@@ -41,21 +40,15 @@ make_debian_chroot() {
         echo "$sources"
         printf '%s\n' "$chroot_suite" "$arch" "${chroot_options[@]}"
         dpkg-query -W -f='${Version}\n' mmdebstrap
-    ) | sha256sum | cut -c1-12)
+    ) | cache_key)
     chroot_tarball="$cache/debian-$chroot_suite-$arch-$key.tar.gz"
+    cache_reuse_or_make "Debian chroot" "$chroot_tarball" "$chroot_tarball" \
+        mmdebstrap_chroot "$sources"
+}
 
-    mkdir -p "$cache"
-    exec {chroot_lock}>"${chroot_tarball%.tar.gz}.lock"
-    if ! flock -n "$chroot_lock"; then
-        echo "Debian chroot: waiting for another run making $chroot_tarball"
-        flock "$chroot_lock"
-    fi
-    if [ -f "$chroot_tarball" ]; then
-        echo "Debian chroot: reusing $chroot_tarball"
-        exec {chroot_lock}>&-
-        return 0
-    fi
-
+# mmdebstrap_chroot SOURCES: makes $chroot_tarball from those apt sources.
+mmdebstrap_chroot() {
+    local sources=$1
     echo "Making the Debian $chroot_suite chroot $chroot_tarball (once per machine) from:"
     echo "$sources" | sed 's/^/  /'
     local partial="$chroot_tarball.partial" log="${chroot_tarball%.tar.gz}.log"
@@ -65,7 +58,6 @@ make_debian_chroot() {
     "${as_root[@]}" mmdebstrap "${chroot_options[@]}" "$chroot_suite" - "${mirrors[@]}" \
         </dev/null 2>"$log" | gzip -n >"$partial" || { tail -n 40 "$log"; return 1; }
     mv "$partial" "$chroot_tarball"
-    exec {chroot_lock}>&-
 }
 
 # sbuild and autopkgtest unpack the chroot in a user namespace, mapping its root to the

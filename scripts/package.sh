@@ -17,22 +17,16 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/packages.sh"
-source "$root/scripts/copy-source.sh"
+source "$root/test_support/copy_source.sh"
+source "$root/test_support/lintian.sh"
 source "$root/scripts/debian-chroot.sh"
-
-started=$SECONDS
-step_started=$SECONDS
-step() {
-    echo "== package: $1 took $((SECONDS - step_started)) s (so far $((SECONDS - started)) s)"
-    step_started=$SECONDS
-}
+source "$root/scripts/steps.sh" package
 
 ensure_packages dpkg-dev mmdebstrap sbuild uidmap lintian piuparts autopkgtest \
     diffoscope-minimal git
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
-cache=${JUMBLORE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jumblore}
 make_debian_chroot
 ensure_subordinate_ids
 step "Debian 12 chroot"
@@ -75,14 +69,8 @@ step "sbuild (build and tests)"
 second=$!
 trap '[ -z "$second" ] || wait "$second"' EXIT
 
-# What a Debian maintainer runs first: any error or warning fails the packaging; each
-# override says why in debian/.
-lintian --pedantic --display-info --show-overrides --tag-display-limit 0 "$changes" \
-    2>&1 | grep -v '^running with root privileges' | tee "$out/packages/lintian.log"
-if grep -E '^[EW]: ' "$out/packages/lintian.log" >/dev/null; then
-    echo "lintian reports errors or warnings: see above" >&2
-    exit 1
-fi
+# What a Debian maintainer runs first: any error or warning fails the packaging.
+lintian_clean "$changes" "$out/packages/lintian.log" || exit 1
 echo "lintian: no errors or warnings"
 step "lintian"
 
@@ -123,4 +111,4 @@ for deb in "$out"/packages/*.deb; do
 done
 [ "$differ" -eq 0 ] || exit 1
 step "comparison"
-echo "== package: done in $((SECONDS - started)) s; the packages are in $out/packages"
+steps_done "the packages are in $out/packages"

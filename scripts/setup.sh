@@ -27,13 +27,14 @@ test_packages=(
     fonts-dejavu-core fonts-noto-core fonts-liberation2 debhelper devscripts
 )
 
-# A build folder set up for the tests keeps them; a new one for the window alone
-# leaves out what only the tests and benchmarks need.
+# A build folder set up for the tests keeps them, and fails to configure when one of
+# their tools is missing rather than leave its tests out; a new one for the window
+# alone leaves out what only the tests and benchmarks need.
 configure_args=()
 targets=()
 if [ "${1:-}" = tests ]; then
     ensure_packages "${build_and_run_packages[@]}" "${test_packages[@]}"
-    configure_args=(-DBUILD_TESTING=ON -DJUMBLORE_BUILD_BENCHMARKS=ON)
+    configure_args=(-DBUILD_TESTING=ON -DJUMBLORE_BUILD_BENCHMARKS=ON -DJUMBLORE_REQUIRE_CHECKS=ON)
 else
     ensure_packages "${build_and_run_packages[@]}"
     [ -f "$build/CMakeCache.txt" ] ||

@@ -17,12 +17,11 @@ source "$root/scripts/ctest-progress.sh"
 
 cd "$build"
 if ((all)); then
-    start=$SECONDS
+    source "$root/scripts/steps.sh" test
     run_ctest --output-on-failure --parallel "$(nproc)" "$@"
-    echo "== The Linux build's tests and the Debian packages' checks took $((SECONDS - start)) s"
-    start=$SECONDS
+    step "the Linux build's tests and the Debian packages' checks"
     "$root/scripts/windows.sh"
-    echo "== The Windows build and its tests under wine took $((SECONDS - start)) s"
+    step "the Windows build and its tests under wine"
 else
     run_ctest --output-on-failure --parallel "$(nproc)" --label-exclude debian-package "$@"
 fi

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Builds Qt 6 for MinGW-w64 from Debian's own qt6-base source package, once per
-# machine, into the cache that windows.sh uses. Sourced by windows.sh; needs $root,
-# $cache, $jobs, $as_root and ensure_packages; sets $qt_windows.
+# machine, into the cache (cache.sh) that windows.sh uses. Sourced by windows.sh; needs
+# $root, $jobs, $as_root and ensure_packages; sets $qt_windows.
 #
 # Only qtbase, and of it only what Jumblore needs: no network, SQL, XML, D-Bus or
 # printing. Debian strips the wintab headers, so tablet events are off, and OpenGL is
 # off altogether (the window draws with the raster engine).
 #
-# The cache folder is named by the source package's version and a digest of it, the
-# configure flags and the cross compiler's version, so that changing any builds a new Qt
-# beside the old one instead of silently reusing it. A lock serialises builds: a
-# second windows.sh waits for the first one's Qt rather than deleting its tree.
+# The cache folder is named by the source package's version and a key, a digest of it,
+# the configure flags and the cross compiler's version; a second windows.sh waits for
+# the first one's Qt.
+source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
 
 qt_configure_flags=(
     -DCMAKE_BUILD_TYPE=Release
@@ -42,21 +42,16 @@ build_windows_qt() {
         echo "$version"
         printf '%s\n' "${qt_configure_flags[@]}"
         x86_64-w64-mingw32-g++-posix -dumpfullversion
-    ) | sha256sum | cut -c1-12)
+    ) | cache_key)
     qt_windows="$cache/qt-$upstream-mingw-w64-$key"
+    cache_reuse_or_make "Qt for Windows" "$qt_windows" "$qt_windows/.complete" \
+        make_windows_qt "$version"
+}
 
-    mkdir -p "$cache"
-    exec {qt_lock}>"$qt_windows.lock"
-    if ! flock -n "$qt_lock"; then
-        echo "Qt for Windows: waiting for another build of $qt_windows"
-        flock "$qt_lock"
-    fi
-    if [ -f "$qt_windows/.complete" ]; then
-        echo "Qt for Windows: reusing $qt_windows"
-        exec {qt_lock}>&-
-        return 0
-    fi
-
+# make_windows_qt VERSION: builds qt6-base VERSION for Windows into $qt_windows, which
+# holds .complete once it is whole.
+make_windows_qt() {
+    local version=$1
     local sources=/etc/apt/sources.list.d/jumblore-deb-src.sources
     [ -f /etc/apt/sources.list.d/debian.sources ] || sources=${sources%.sources}.list
     if ! apt-get indextargets --format '$(TARGET_OF)' 2>/dev/null | grep -qx deb-src; then
@@ -105,5 +100,4 @@ build_windows_qt() {
     }
     rm -rf "$work"
     touch "$qt_windows/.complete"
-    exec {qt_lock}>&-
 }

@@ -17,13 +17,7 @@ source "$root/scripts/packages.sh"
 source "$root/scripts/windows-qt.sh"
 source "$root/test_support/xvfb.sh"
 source "$root/scripts/ctest-progress.sh"
-
-started=$SECONDS
-step_started=$SECONDS
-step() {
-    echo "== windows: $1 took $((SECONDS - step_started)) s"
-    step_started=$SECONDS
-}
+source "$root/scripts/steps.sh" windows
 
 ensure_packages g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev \
     cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev googletest \
@@ -34,7 +28,6 @@ as_root=()
 
 jobs=${JUMBLORE_JOBS:-$(nproc)}
 [[ "$jobs" =~ ^[1-9][0-9]*$ ]] || { echo "JUMBLORE_JOBS must be a number of jobs, not '$jobs'" >&2; exit 2; }
-cache=${JUMBLORE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/jumblore}
 build=${JUMBLORE_WINDOWS_BUILD:-$root/build-windows}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
@@ -72,7 +65,7 @@ cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DJUMBLORE_QT_PREFIX="$qt_windows" -DCMAKE_PREFIX_PATH="$qt_windows" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$(host_qt_cmake_dir)" \
-    -DJUMBLORE_BUILD_BENCHMARKS=OFF \
+    -DJUMBLORE_BUILD_BENCHMARKS=OFF -DJUMBLORE_REQUIRE_CHECKS=ON \
     -DJUMBLORE_LINUX_CLI="$linux_cli_build/cli/jumblore-cli" "${extra_args[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 step "cross build"
@@ -122,4 +115,4 @@ fi
 [ -z "$gained" ] ||
     echo "== windows: other wine users of this machine wrote meanwhile: $(echo "$gained" | head -3 | tr '\n' ' ')"
 echo "== windows: no menu entry or file association of ours in $HOME"
-echo "== windows: all done in $((SECONDS - started)) s"
+steps_done

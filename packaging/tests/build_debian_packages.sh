@@ -7,7 +7,7 @@ set -euo pipefail
 source_dir=$1
 out=$2
 rm -rf "$out" && mkdir -p "$out/jumblore"
-source "$source_dir/scripts/copy-source.sh"
+source "$source_dir/test_support/copy_source.sh"
 copy_source "$source_dir" "$out/jumblore"
 cd "$out/jumblore"
 if ! DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \

@@ -14,6 +14,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/xvfb.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/x_windows.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/lintian.sh"
 out=$1
 version=$2
 samples=$3
@@ -40,10 +41,7 @@ for file in "$window" "$cli" "$changes"; do
 done
 
 echo "== lintian"
-lintian --pedantic --display-info --show-overrides --tag-display-limit 0 "$changes" 2>&1 |
-    grep -v '^running with root privileges' >"$work/lintian.log" || true
-cat "$work/lintian.log"
-! grep -E '^[EW]: ' "$work/lintian.log" >/dev/null || fail "lintian reports errors or warnings"
+lintian_clean "$changes" "$work/lintian.log" || fail "lintian reports errors or warnings"
 
 # Every package's own files besides the programs, the manual page and the doc folder.
 samples_list=$(cd "$samples" && ls *.txt)

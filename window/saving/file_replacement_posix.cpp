@@ -1,5 +1,5 @@
-#include "saving/save_failure.h"
 #include "saving/file_replacement.h"
+#include "saving/save_failure.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,18 +88,61 @@ int WithRetries(const auto& call) {
     return result;
 }
 
-// The new file, opened for writing under a name of its own in `folder`. The name is
-// short, so that it fits wherever the file's own name does. As open makes it, it has
-// the mode that the user's umask gives a new file.
-int CreateNewFile(const std::string& folder, std::string& name) {
+// A name of the new file's own in `folder`. It is short, so that it fits wherever the
+// file's own name does.
+std::string FreshName(const std::string& folder, std::mt19937& random) {
+    return folder + "/.jumblore-" + std::to_string(random() % 1000000000u) + ".tmp";
+}
+
+// The new file, opened for writing under a name of its own in `folder`, where the file
+// system has no unnamed files. As open makes it, it has the mode that the user's umask
+// gives a new file.
+int CreateNamedFile(const std::string& folder, std::string& name) {
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = folder + "/.jumblore-" + std::to_string(random() % 1000000000u) + ".tmp";
+        name = FreshName(folder, random);
         const int descriptor = WithRetries(
             [&] { return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
         if (descriptor >= 0)
             return descriptor;
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The new file with no name in `folder`, which a kill, a crash or a power cut takes
+// away with the process; -1 with errno EOPNOTSUPP where it cannot be had or linked in
+// later (a kernel without O_TMPFILE says EISDIR, and only /proc links such a file).
+int CreateUnnamedFile(const std::string& folder) {
+    if (::access("/proc/self/fd", X_OK) != 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    const int descriptor =
+        WithRetries([&] { return ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666); });
+    if (descriptor < 0 && errno == EISDIR)
+        errno = EOPNOTSUPP;
+    return descriptor;
+}
+
+// Gives the unnamed file `descriptor` the name `name`; fails with EEXIST if it is taken.
+int Link(int descriptor, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(descriptor);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+}
+
+// Links the unnamed file in under a name of its own in `folder`, for a rename to put
+// over the old file.
+int LinkUnderFreshName(int descriptor, const std::string& folder, std::string& name) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = FreshName(folder, random);
+        if (Link(descriptor, name) == 0)
+            return 0;
         if (errno != EEXIST)
             return -1;
     }
@@ -126,6 +169,7 @@ bool WriteAll(int descriptor, const QByteArray& bytes) {
 }
 
 // The new file until it has replaced the old one: removed if the save stops early.
+// An unnamed one has no name to remove until it is linked in.
 class NewFile {
 public:
     NewFile(int descriptor, std::string name)
@@ -141,7 +185,9 @@ public:
     NewFile& operator=(const NewFile&) = delete;
 
     int descriptor() const { return descriptor_; }
+    bool unnamed() const { return name_.empty(); }
     const std::string& name() const { return name_; }
+    void Named(std::string name) { name_ = std::move(name); }
     // A failed close has closed the descriptor all the same.
     int Close() {
         const int result = ::close(descriptor_);
@@ -154,6 +200,48 @@ private:
     int descriptor_;
     std::string name_;
 };
+
+// What a close would report (a network file system's write-back, a quota) is asked
+// of a second descriptor, while the unnamed file still needs its own to be linked in.
+void CheckClose(const NewFile& file, const std::string& target) {
+    const int copy = ::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0);
+    if (copy < 0 || ::close(copy) != 0)
+        Fail(errno, target);
+}
+
+// A new name is linked straight in, so that no other name ever exists. Over an old
+// file, only a rename replaces it whole: the file is linked in under a name of its own
+// just before, and a kill between those two calls is the one moment that leaves it.
+void PlaceUnnamedFile(NewFile& file, const std::string& target, const std::string& folder,
+                      bool replacing) {
+    CheckClose(file, target);
+    if (!replacing && Link(file.descriptor(), target) == 0) {
+        file.Placed();
+    } else {
+        // A file that has appeared under the new name meanwhile is replaced as any other.
+        if (!replacing && errno != EEXIST)
+            Fail(errno, target);
+        std::string name;
+        if (LinkUnderFreshName(file.descriptor(), folder, name) != 0)
+            Fail(errno, target);
+        file.Named(name);
+        if (::rename(name.c_str(), target.c_str()) != 0)
+            Fail(errno, target);
+        file.Placed();
+    }
+    // The file is synced and in place; a close that fails now still says the save
+    // did not go as it should.
+    if (file.Close() != 0)
+        Fail(errno, target);
+}
+
+void PlaceNamedFile(NewFile& file, const std::string& target) {
+    if (file.Close() != 0)
+        Fail(errno, target);
+    if (::rename(file.name().c_str(), target.c_str()) != 0)
+        Fail(errno, target);
+    file.Placed();
+}
 
 } // namespace
 
@@ -168,7 +256,9 @@ void ReplaceFileContents(const QString& path, const QByteArray& bytes) {
     const std::string folder = FolderOf(target);
 
     std::string name;
-    const int descriptor = CreateNewFile(folder, name);
+    int descriptor = CreateUnnamedFile(folder);
+    if (descriptor < 0 && errno == EOPNOTSUPP)
+        descriptor = CreateNamedFile(folder, name);
     if (descriptor < 0)
         Fail(errno, target);
     NewFile file(descriptor, name);
@@ -191,13 +281,12 @@ void ReplaceFileContents(const QString& path, const QByteArray& bytes) {
         Fail(errno, target);
     if (::fsync(file.descriptor()) != 0)
         Fail(errno, target);
-    if (file.Close() != 0)
-        Fail(errno, target);
-    if (::rename(file.name().c_str(), target.c_str()) != 0)
-        Fail(errno, target);
-    file.Placed();
+    if (file.unnamed())
+        PlaceUnnamedFile(file, target, folder, replacing);
+    else
+        PlaceNamedFile(file, target);
 
-    // The rename itself lasts once the folder is synced. A file system that cannot
+    // The new name itself lasts once the folder is synced. A file system that cannot
     // sync a folder says EINVAL; the file is then as safe as that system makes it.
     const int folderDescriptor =
         WithRetries([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });

@@ -1,5 +1,5 @@
-#include "saving/save_failure.h"
 #include "saving/file_replacement.h"
+#include "saving/save_failure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,12 +58,24 @@ enum class Step { InFolder, OnTheFile };
     throw SaveFailure(cause, place, SystemMessage(code), static_cast<int>(code));
 }
 
+// Marks the open file to be deleted when its last handle closes, or clears the mark.
+bool MarkForDeletion(HANDLE handle, bool deleted) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = deleted ? TRUE : FALSE;
+    return ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
+                                        sizeof disposition) != 0;
+}
+
 // The new file until it has replaced the old one: removed if the save stops early.
+// Until it is complete it is marked for deletion, so that the system removes it also
+// when the process is killed; a file system that keeps no such mark leaves the name
+// for the save's own cleanup, as before.
 class NewFile {
 public:
     NewFile(HANDLE handle, std::wstring name)
         : handle_(handle)
-        , name_(std::move(name)) {}
+        , name_(std::move(name))
+        , marked_(MarkForDeletion(handle_, true)) {}
     ~NewFile() {
         if (handle_ != INVALID_HANDLE_VALUE)
             ::CloseHandle(handle_);
@@ -75,6 +87,8 @@ public:
 
     HANDLE handle() const { return handle_; }
     const std::wstring& name() const { return name_; }
+    // The file is complete: it is kept when its handle closes.
+    bool Keep() { return !marked_ || MarkForDeletion(handle_, false); }
     bool Close() {
         const bool closed = ::CloseHandle(handle_) != 0;
         handle_ = INVALID_HANDLE_VALUE;
@@ -85,18 +99,19 @@ public:
 private:
     HANDLE handle_;
     std::wstring name_;
+    bool marked_;
 };
 
 // A new file under a short name of its own in `folder`, so that it fits wherever the
-// file's own name does.
+// file's own name does; open with the right to mark it for deletion.
 HANDLE CreateNewFile(const QString& folder, std::wstring& name) {
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = Wide(QDir::toNativeSeparators(
             QDir(folder).filePath(QStringLiteral(".jumblore-%1.tmp").arg(random() % 1000000000u))));
-        const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE)
             return handle;
         if (::GetLastError() != ERROR_FILE_EXISTS)
@@ -145,6 +160,9 @@ void ReplaceFileContents(const QString& path, const QByteArray& bytes) {
         left -= written;
     }
     if (!::FlushFileBuffers(file.handle()))
+        Fail(::GetLastError(), target);
+    // From here to the move, which needs the file closed, a kill leaves its name.
+    if (!file.Keep())
         Fail(::GetLastError(), target);
     if (!file.Close())
         Fail(::GetLastError(), target);

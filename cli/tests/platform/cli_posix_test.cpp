@@ -29,6 +29,13 @@ std::string Slurp(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The program under test: this build's, or another build of it that stands in for it
+// (the web build's, run by node), named by JUMBLORE_CLI_UNDER_TEST.
+const char* CliUnderTest() {
+    const char* other = std::getenv("JUMBLORE_CLI_UNDER_TEST");
+    return other != nullptr && *other != '\0' ? other : JUMBLORE_CLI;
+}
+
 // Where standard error goes when no file is named for it: a file of its own, or the
 // same file as standard output (2>&1), where the order of the two shows.
 enum class Errors { Apart, WithOutput };
@@ -53,11 +60,12 @@ Outcome RunCli(const std::vector<std::string>& args, const std::string& stdoutPa
         ::close(pipeEnds[1]);
         ::dup2(out, 1);
         ::dup2(errors == Errors::WithOutput ? out : err, 2);
-        std::vector<char*> argv{const_cast<char*>(JUMBLORE_CLI)};
+        const char* cli = CliUnderTest();
+        std::vector<char*> argv{const_cast<char*>(cli)};
         for (const auto& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        ::execv(JUMBLORE_CLI, argv.data());
+        ::execv(cli, argv.data());
         ::_exit(127);
     }
     ::close(pipeEnds[0]);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# check_translations.sh LUPDATE WINDOW_SOURCES TS...: every text of the window is in
-# each translation and translated, with the same placeholders, and at most one
-# mnemonic. A text added or changed in the code shows here until its translations are
-# brought up to date with `cmake --build build --target update_translations` (lupdate)
-# and translated in Qt Linguist.
+# check_translations.sh LUPDATE SOURCES TS...: every text of the window (or of the web
+# page's own list, web/languages/toolkit_texts.js) is in each translation and
+# translated, with the same placeholders, and at most one mnemonic. A text added or
+# changed in the code shows here until its translations are brought up to date with
+# `cmake --build build --target update_translations` (lupdate) and translated in Qt
+# Linguist.
 set -uo pipefail
 lupdate=$1
 sources=$2
@@ -11,9 +12,9 @@ shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
-# The window's own sources, in every folder but its tests'.
+# The sources, in every folder but their tests'.
 mapfile -t files < <(find "$sources" -path "$sources/tests" -prune -o -type f \
-    \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print | sort)
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' -o -name '*.js' \) -print | sort)
 for ts in "$@"; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"

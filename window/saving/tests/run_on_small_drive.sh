@@ -7,7 +7,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${JUMBLORE_TEST_FULL_DISK:-}" ]; then
-    exec "$here/../../test_support/on_small_disks.sh" "$0" "$@"
+    exec "$here/../../../test_support/on_small_disks.sh" "$0" "$@"
 fi
 build_prefix=${WINEPREFIX:-$HOME/.wine}
 prefix=$(mktemp -d)

@@ -1,12 +1,13 @@
 // save_child PATH: the child process of the save tests. It saves the memo to PATH,
-// answers the error dialog with OK and tells what it saw. With
+// answers the error dialog with OK and tells what it saw. With JUMBLORE_TEST_SAVE_TEXT
+// set, the memo holds that text. With
 // JUMBLORE_TEST_SAVE_AS_NOBODY set, root first becomes nobody, whom permissions do
 // stop; it exits 3 if it cannot.
 
-#include "saving/save_text.h"
 #include "form/main_form.h"
 #include "modal_answer.h"
 #include "platform/unprivileged_user.h"
+#include "saving/save_text.h"
 #include "window_test_support.h"
 
 #include <QMessageBox>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
                 }
             });
             auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("OutputMemo"));
+            if (qEnvironmentVariableIsSet("JUMBLORE_TEST_SAVE_TEXT"))
+                memo->setPlainText(qEnvironmentVariable("JUMBLORE_TEST_SAVE_TEXT"));
             QTest::keyClick(memo, Qt::Key_S, Qt::ControlModifier);
             std::printf("carried on\n");
             return 0;
