@@ -18,12 +18,13 @@ build_and_run_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-wayland
 )
 # The test frameworks, the checkers of the desktop files, the manual pages and the
-# packages, the display servers and window manager the window is tested on, the fonts
-# the captions are measured in, and the benchmarks' library.
+# packages, the display servers and window manager the window is tested on, the
+# clipboard tool that reads back what the keys made, the fonts the captions are
+# measured in, and the benchmarks' library.
 test_packages=(
     libgtest-dev libqt6test6 libbenchmark-dev
     desktop-file-utils appstream lintian mandoc binutils bash-completion python3
-    weston xvfb xauth x11-utils xdotool openbox
+    weston xvfb xauth x11-utils xdotool xclip openbox
     fonts-dejavu-core fonts-noto-core fonts-liberation2 debhelper devscripts
 )
 
