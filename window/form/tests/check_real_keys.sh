@@ -83,11 +83,15 @@ expect_box() {
 # name the dialog completes.
 keys alt+l
 dialog=$(find_window 30 --name '^Open existing file$') || fail "Alt+L opened no Open dialog"
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool type --delay 0 "$sample"
-for _ in $(seq 20); do
+# A name typed before the dialog had the focus is typed again, over what it got.
+for _ in $(seq 5); do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    keys ctrl+a
+    xdotool type --delay 0 "$sample"
     keys Return
-    window_gone 2 --name '^Open existing file$' && break
+    window_gone 3 --name '^Open existing file$' && break
+    keys Return
+    window_gone 3 --name '^Open existing file$' && break
 done
 window_gone 1 --name '^Open existing file$' || fail "the Open dialog did not take $sample"
 xdotool windowfocus --sync "$window" 2>/dev/null
