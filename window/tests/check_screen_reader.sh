@@ -28,6 +28,10 @@ work=$(mktemp -d)
 source "$support/xvfb.sh"
 start_xvfb 1280x800x24 || exit 1
 trap 'stop_xvfb; [ -n "${JUMBLORE_KEEP:-}" ] || rm -rf "$work"' EXIT
+# What Orca says is matched in English, whatever the shell's language: under another,
+# Orca, as the window, speaks that one, or not at all.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
 # Orca and the desktop settings it reads live in folders of the test's own.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
     XDG_DATA_HOME=$work/home/.local/share
