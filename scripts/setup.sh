@@ -19,12 +19,14 @@ build_and_run_packages=(
 )
 # The test frameworks, the checkers of the desktop files, the manual pages and the
 # packages, the display servers and window manager the window is tested on, the
-# clipboard tool that reads back what the keys made, the fonts the captions are
-# measured in, and the benchmarks' library.
+# clipboard tool that reads back what typed keys made, the fonts the captions are
+# measured in, and the benchmarks' library; a platform theme with key schemes of its
+# own, the bus that libdbus would launch unasked, and strace to see which of Qt's
+# translations the window opens.
 test_packages=(
     libgtest-dev libqt6test6 libbenchmark-dev
     desktop-file-utils appstream lintian mandoc binutils bash-completion python3
-    weston xvfb xauth x11-utils xdotool xclip openbox
+    weston xvfb xauth x11-utils xdotool xclip openbox qt6ct dbus-x11 strace
     fonts-dejavu-core fonts-noto-core fonts-liberation2 debhelper devscripts
 )
 

@@ -28,7 +28,8 @@ TEST(ReadSourceText, StrayControlBytesMergeWithNeighbouringBlanks) {
                                                                "b\x7f\x1b}~",
                                                                10)));
 
-    RunGeneration(state, {2, 20, 1000, false});
+    RunGeneration(state,
+                  {.PatternSize = 2, .OutputTarget = 20, .StartSeed = 1000, .VerseStyle = false});
 
     EXPECT_EQ(BufferText(state), "a b }~ a ");
 }
@@ -78,7 +79,8 @@ TEST(RunGeneration, HighBytesAreKeptAndChosen) {
     GeneratorState state;
     OpenSource(state, folder.Write("latin1.txt", "\xe9t\xe9 \xff\xfe\xfd"));
 
-    const RunResult result = RunGeneration(state, {2, 40, 3, false});
+    const RunResult result = RunGeneration(
+        state, {.PatternSize = 2, .OutputTarget = 40, .StartSeed = 3, .VerseStyle = false});
 
     EXPECT_EQ(BufferText(state), "\xe9t\xe9 \xff\xfe\xfd \xe9t");
     EXPECT_NE(result.OutputText.find('\xff'), std::string::npos);

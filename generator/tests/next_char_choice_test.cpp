@@ -30,9 +30,9 @@ struct SequenceCase {
 
 TEST(NextRandomFraction, StateSequencesFromKnownSeeds) {
     const SequenceCase cases[] = {
-        {1000, {1000, 741, 784, 99, 53, 645}},
-        {1, {1, 42, 304, 354}},
-        {1008, {1008, 989}},
+        {.seed = 1000, .states = {1000, 741, 784, 99, 53, 645}},
+        {.seed = 1, .states = {1, 42, 304, 354}},
+        {.seed = 1008, .states = {1008, 989}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "seed " << c.seed);
@@ -67,13 +67,34 @@ struct TossCase {
 TEST(ChooseNextChar, FirstCodeWhoseRunningSumReachesTheToss) {
     const TossCase cases[] = {
         // 1000/1009 of 4 truncates to 3: the toss is 4, past the blank's 3.
-        {"seed 1000 over blank 3 and s 1", {{' ', 3}, {'s', 1}}, 1000, 's'},
-        {"toss 1 takes the blank", {{' ', 2}, {'a', 1}}, 0, ' '},
-        {"toss 2 still the blank", {{' ', 2}, {'a', 1}}, 337, ' '},
-        {"toss 3 takes a", {{' ', 2}, {'a', 1}}, 1008, 'a'},
-        {"order is by code, not by count", {{'z', 5}, {'b', 1}}, 0, 'b'},
-        {"bytes above the bar have entries", {{'|', 1}, {'~', 1}, {0xE9, 1}}, 1008, 0xE9},
-        {"the top code is reachable", {{0xFF, 7}}, 500, 0xFF},
+        {.name = "seed 1000 over blank 3 and s 1",
+         .counts = {{' ', 3}, {'s', 1}},
+         .randomState = 1000,
+         .expected = 's'},
+        {.name = "toss 1 takes the blank",
+         .counts = {{' ', 2}, {'a', 1}},
+         .randomState = 0,
+         .expected = ' '},
+        {.name = "toss 2 still the blank",
+         .counts = {{' ', 2}, {'a', 1}},
+         .randomState = 337,
+         .expected = ' '},
+        {.name = "toss 3 takes a",
+         .counts = {{' ', 2}, {'a', 1}},
+         .randomState = 1008,
+         .expected = 'a'},
+        {.name = "order is by code, not by count",
+         .counts = {{'z', 5}, {'b', 1}},
+         .randomState = 0,
+         .expected = 'b'},
+        {.name = "bytes above the bar have entries",
+         .counts = {{'|', 1}, {'~', 1}, {0xE9, 1}},
+         .randomState = 1008,
+         .expected = 0xE9},
+        {.name = "the top code is reachable",
+         .counts = {{0xFF, 7}},
+         .randomState = 500,
+         .expected = 0xFF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

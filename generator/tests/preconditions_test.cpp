@@ -26,9 +26,23 @@ TEST(PreconditionsDeathTest, RunGenerationRefusesSettingsOutsideTheRanges) {
     if (!HasAssertions)
         GTEST_SKIP() << "assertions are compiled out of this build";
     const OutOfRange cases[] = {
-        {"pattern 12", {12, 300, 1000, false}}, {"pattern 1", {1, 300, 1000, false}},
-        {"target 19", {4, 19, 1000, false}},    {"target 1001", {4, 1001, 1000, false}},
-        {"seed 0", {4, 300, 0, false}},         {"seed 1009", {4, 300, 1009, false}},
+        {.name = "pattern 12",
+         .settings =
+             {.PatternSize = 12, .OutputTarget = 300, .StartSeed = 1000, .VerseStyle = false}},
+        {.name = "pattern 1",
+         .settings =
+             {.PatternSize = 1, .OutputTarget = 300, .StartSeed = 1000, .VerseStyle = false}},
+        {.name = "target 19",
+         .settings =
+             {.PatternSize = 4, .OutputTarget = 19, .StartSeed = 1000, .VerseStyle = false}},
+        {.name = "target 1001",
+         .settings =
+             {.PatternSize = 4, .OutputTarget = 1001, .StartSeed = 1000, .VerseStyle = false}},
+        {.name = "seed 0",
+         .settings = {.PatternSize = 4, .OutputTarget = 300, .StartSeed = 0, .VerseStyle = false}},
+        {.name = "seed 1009",
+         .settings =
+             {.PatternSize = 4, .OutputTarget = 300, .StartSeed = 1009, .VerseStyle = false}},
     };
     TempFolder folder;
     const std::string path = folder.Write("cat.txt", "the cat sat on the mat");

@@ -19,6 +19,7 @@
 #include "widgets/immediate_mnemonic.h"
 #include "widgets/return_presses_button.h"
 #include "widgets/screen_reader_notice.h"
+#include "widgets/standard_keys.h"
 #include "widgets/text_zoom.h"
 #include "widgets/whole_pixel_frame.h"
 
@@ -111,7 +112,8 @@ void TJumbloreGenerator::setVisible(bool visible) {
 // The keys press the buttons, so that they do exactly what a click does, and the
 // Generate keys work only while the button does.
 void TJumbloreGenerator::AddShortcuts() {
-    auto* load = new QShortcut(QKeySequence::Open, this);
+    auto* load = new QShortcut(this);
+    load->setKeys(StandardKeys(QKeySequence::Open));
     connect(load, &QShortcut::activated, ui_->btnLoad, &QPushButton::click);
     for (const QKeySequence& keys :
          {QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::Key_Return),
@@ -123,8 +125,10 @@ void TJumbloreGenerator::AddShortcuts() {
     }
     ui_->btnGenerate->installEventFilter(this);
 
-    // The platform's Quit, Ctrl+Q on Linux desktops; Windows has none (Alt+F4 is its).
-    auto* quit = new QShortcut(QKeySequence::Quit, this);
+    // The platform's Quit, Ctrl+Q on Linux desktops whatever the theme; Windows has none
+    // (Alt+F4 is its).
+    auto* quit = new QShortcut(this);
+    quit->setKeys(StandardKeys(QKeySequence::Quit));
     connect(quit, &QShortcut::activated, this, &QWidget::close);
 
     auto* returnKeys = new ReturnPressesButton(this);
@@ -154,7 +158,7 @@ void TJumbloreGenerator::UndoFromAnywhere() {
 void TJumbloreGenerator::OfferSavingTheText() {
     saveTextAs_ = new QAction(tr("Save Text As\u2026"), this);
     saveTextAs_->setObjectName(QStringLiteral("actionSaveTextAs"));
-    saveTextAs_->setShortcut(QKeySequence::Save);
+    saveTextAs_->setShortcuts(StandardKeys(QKeySequence::Save));
     saveTextAs_->setShortcutContext(Qt::WindowShortcut);
     addAction(saveTextAs_);
     connect(saveTextAs_, &QAction::triggered, this,

@@ -8,6 +8,7 @@ enum class DisplayCheck {
     NoDisplay,       // no X server and no Wayland compositor is named that answers
     NoWaylandPlugin, // only a Wayland compositor answers, and Qt's plugin for it is missing
 };
+// Where only an X server answers, also tells the toolkit to go straight to it.
 DisplayCheck CheckDisplay();
 
 // The one line that tells the user what to do, for anything but Ready.

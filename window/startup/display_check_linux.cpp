@@ -74,7 +74,14 @@ DisplayCheck CheckDisplay() {
     // Qt tries the displays that are named, one after the other, and aborts when none
     // can be reached: a name that leads nowhere is as good as none.
     const bool wayland = CompositorAnswers();
-    if (XServerAnswers() || (wayland && HasWaylandPlugin()))
+    const bool x11 = XServerAnswers();
+    // Qt tries Wayland first whenever WAYLAND_DISPLAY is there, even empty, or the
+    // session says it is one, and says three lines about the compositor it cannot
+    // reach before it turns to the X server: where only the X server answers, it is
+    // sent there at once.
+    if (x11 && !wayland)
+        ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    if (x11 || (wayland && HasWaylandPlugin()))
         return DisplayCheck::Ready;
     return wayland ? DisplayCheck::NoWaylandPlugin : DisplayCheck::NoDisplay;
 }

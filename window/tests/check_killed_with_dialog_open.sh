@@ -53,9 +53,9 @@ else
     command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 77; }
     source "$support/xvfb.sh"
     start_xvfb 1280x1024x24 || exit 1
-    unset WAYLAND_DISPLAY
-    # A session bus of the shell's, or one autolaunched, is no part of this test.
-    export DBUS_SESSION_BUS_ADDRESS=disabled:
+    # No session bus, as in a root or ssh shell: where dbus-x11 is installed, the bus
+    # that libdbus would launch for the program would leave its file in the home.
+    unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
     export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
         XDG_DATA_HOME="$work/home/data" XDG_STATE_HOME="$work/home/state" \
         XDG_CACHE_HOME="$work/cache"

@@ -1,10 +1,11 @@
 // The window under the desktop's settings: larger fonts, scale factors, the keys and
 // clicks of the conventions users know, and saving the text.
 
-#include "saving/save_text.h"
 #include "form/form_design.h"
 #include "form_fixture.h"
 #include "frame_position.h"
+#include "platform/grown_forms.h"
+#include "saving/save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 
@@ -25,78 +26,54 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <cmath>
-#include <tuple>
+
+namespace {
+
+// A row's tag: "default 12 pt", "DejaVu Sans 12 pt bold".
+QByteArray FontTag(const char* family, qreal points, bool bold) {
+    return QStringLiteral("%1 %2 pt%3")
+        .arg(*family == '\0' ? "default" : family)
+        .arg(points)
+        .arg(bold ? " bold" : "")
+        .toUtf8();
+}
+
+} // namespace
 
 class DesktopSettingsTest : public FormFixture {
     Q_OBJECT
 
 private slots:
     // Every point size from 9 to 18, and 20, in the default font and the families of
-    // the desktops, bold or not.
+    // the desktops, bold or not: the form takes its size in the table
+    // (platform/grown_forms_*.cpp), no text is cut and no control overlaps another.
     void everyTextFitsAndNothingOverlapsAtAnyFontSize_data() {
         QTest::addColumn<qreal>("points");
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("bold");
-        for (const QString& family : DesktopFontFamilies())
-            for (const bool bold : {false, true})
-                for (const qreal points :
-                     {9.0, 10.0, 11.0, 12.0, 13.0, 14.0, 15.0, 16.0, 17.0, 18.0, 20.0})
-                    QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt%3")
-                                                 .arg(family.isEmpty() ? "default" : family)
-                                                 .arg(points)
-                                                 .arg(bold ? " bold" : "")))
-                        << points << family << bold;
+        QTest::addColumn<QSize>("size");
+        for (const GrownForm& form : GrownForms())
+            QTest::newRow(FontTag(form.family, form.points, form.bold).constData())
+                << form.points << QString::fromUtf8(form.family) << form.bold << form.size;
     }
     void everyTextFitsAndNothingOverlapsAtAnyFontSize() {
         QFETCH(qreal, points);
         QFETCH(QString, family);
         QFETCH(bool, bold);
+        QFETCH(QSize, size);
         const auto shown = FormWithFont(points, family, bold);
         TJumbloreGenerator& form = **shown;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QFont font = QApplication::font();
-        font.setPointSizeF(points);
-        if (!family.isEmpty()) {
-            font.setFamilies({family});
-            QCOMPARE(QFontInfo(font).family(), family); // installed, and the one used
-        }
-        font.setBold(bold);
+        // The sizes are those of the fonts they were measured in, installed and used.
+        QCOMPARE(QFontInfo(QApplication::font()).family(),
+                 family.isEmpty() ? DefaultFontFamily() : family);
 
-        // The form grows as a whole with the font, in proportion to its line height
-        // against the design font's (12 pixels), and never shrinks below its design.
-        QFont design = font;
-        design.setPixelSize(12);
-        const double fontRatio = QFontMetricsF(font).height() / QFontMetricsF(design).height();
-        const double factor = form.width() / double(FormDesign.size.width());
-        QVERIFY(form.width() >= FormDesign.size.width() &&
-                form.height() >= FormDesign.size.height());
-        // Further only where a label would otherwise reach past the form's right edge.
-        const double byFont = std::max(1.0, fontRatio);
-        int widest = 0;
-        for (const char* label : {"lblPattern", "lblOutput", "lblSeed"})
-            widest = std::max(widest, QFontMetrics(font).horizontalAdvance(
-                                          DrawnCaption(form.findChild<QLabel*>(label)->text())));
-        // A label ends 7 pixels of the design short of the form's right edge; its
-        // size hint may be a pixel or two wider than its text.
-        const bool labelNeedsRoom = widest + 4 > (FormDesign.size.width() - 7 - 480) * byFont;
-        QVERIFY2(factor > byFont - 0.01, qPrintable(QString::number(factor)));
-        if (!labelNeedsRoom)
-            QVERIFY2(std::abs(factor - byFont) < 0.01, qPrintable(QString::number(factor)));
-        // The controls are placed by the factor itself: a window manager may make the
-        // window a pixel narrower or wider than asked at a fractional scale.
-        // Where a label set it, the factor is read off the memo, which is scaled
-        // exactly, to within a pixel in its width.
-        const double scaled =
-            labelNeedsRoom ? form.findChild<QWidget*>("OutputMemo")->width() / 457.0 : byFont;
-        const int slack = labelNeedsRoom ? 2 : 1;
-        for (const auto& [name, designX, designY] :
-             {std::tuple("btnGenerate", 312, 8), std::tuple("SeedValue", 480, 224),
-              std::tuple("RadioGroup1", 487, 280), std::tuple("OutputMemo", 7, 56)}) {
-            const QWidget* control = form.findChild<QWidget*>(name);
-            QVERIFY(std::abs(control->x() - designX * scaled) <= slack);
-            QVERIFY(std::abs(control->y() - designY * scaled) <= slack);
-        }
+        // A window manager may make the window a pixel narrower or wider than asked at a
+        // fractional scale.
+        QVERIFY2(std::abs(form.width() - size.width()) <= 1 &&
+                     std::abs(form.height() - size.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(form.width()).arg(form.height())));
 
         const QList<QWidget*> controls = ClientControls(&form);
         QCOMPARE(controls.size(), 10);
@@ -115,35 +92,73 @@ private slots:
         QCOMPARE(TextCut(status->findChild<QLabel*>("SimpleText")), QString());
     }
 
+    // The controls of a grown form are placed by the factor it grew by, from the font
+    // alone or from a label that needed room, whatever size a window manager makes the
+    // window.
+    void controlsArePlacedByTheFactorTheFormGrewBy_data() {
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QPoint>("generate");
+        QTest::addColumn<QPoint>("seed");
+        QTest::addColumn<QPoint>("group");
+        QTest::addColumn<QPoint>("memo");
+        for (const PlacedControls& placed : PlacedControlsAtFonts())
+            QTest::newRow(FontTag(placed.family, placed.points, placed.bold).constData())
+                << placed.points << QString::fromUtf8(placed.family) << placed.bold
+                << placed.generate << placed.seed << placed.group << placed.memo;
+    }
+    void controlsArePlacedByTheFactorTheFormGrewBy() {
+        QFETCH(qreal, points);
+        QFETCH(QString, family);
+        QFETCH(bool, bold);
+        QFETCH(QPoint, generate);
+        QFETCH(QPoint, seed);
+        QFETCH(QPoint, group);
+        QFETCH(QPoint, memo);
+        const auto shown = FormWithFont(points, family, bold);
+        TJumbloreGenerator& form = **shown;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.findChild<QWidget*>("btnGenerate")->pos(), generate);
+        QCOMPARE(form.findChild<QWidget*>("SeedValue")->pos(), seed);
+        QCOMPARE(form.findChild<QWidget*>("RadioGroup1")->pos(), group);
+        QCOMPARE(form.findChild<QWidget*>("OutputMemo")->pos(), memo);
+    }
+
     // The indicators and arrows that the style draws at a fixed size grow with the
-    // form, by the same factor.
+    // form: at 18 points it is twice the design's size, and so are they.
+    void indicatorsAndArrowsScaleWithTheForm_data() {
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("indicator");
+        QTest::addColumn<int>("arrows");
+        for (const DrawnAtFont& drawn : IndicatorsAndArrows())
+            QTest::addRow("%g pt", drawn.points)
+                << drawn.points << drawn.size << drawn.indicator << drawn.arrows;
+    }
     void indicatorsAndArrowsScaleWithTheForm() {
-        const auto measure = [](qreal points) {
-            const auto made = FormWithFont(points);
-            const TJumbloreGenerator& form = **made;
-            auto* radio = form.findChild<QRadioButton*>("RadioVerse");
-            auto* spin = form.findChild<QSpinBox*>("SeedValue");
-            QStyleOptionSpinBox option;
-            option.initFrom(spin);
-            option.rect = spin->rect();
-            option.subControls = QStyle::SC_All;
-            option.buttonSymbols = spin->buttonSymbols();
-            option.frame = spin->hasFrame();
-            return std::tuple(
-                form.width() / double(FormDesign.size.width()),
-                radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio),
-                spin->style()
-                    ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
-                    .width());
-        };
-        const auto [designFactor, designIndicator, designArrows] = measure(9.0);
-        const auto [factor, indicator, arrows] = measure(18.0);
-        QCOMPARE(designFactor, 1.0);
-        QVERIFY(factor > 1.5);
-        QVERIFY2(std::abs(indicator - designIndicator * factor) <= 1.0,
-                 qPrintable(QStringLiteral("%1 against %2").arg(indicator).arg(designIndicator)));
-        QVERIFY2(std::abs(arrows - designArrows * factor) <= 2.0,
-                 qPrintable(QStringLiteral("%1 against %2").arg(arrows).arg(designArrows)));
+        QFETCH(qreal, points);
+        QFETCH(QSize, size);
+        QFETCH(int, indicator);
+        QFETCH(int, arrows);
+        const auto made = FormWithFont(points);
+        const TJumbloreGenerator& form = **made;
+        QCOMPARE(form.size(), size);
+        auto* radio = form.findChild<QRadioButton*>("RadioVerse");
+        QCOMPARE(radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio),
+                 indicator);
+        auto* spin = form.findChild<QSpinBox*>("SeedValue");
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.rect = spin->rect();
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = spin->buttonSymbols();
+        option.frame = spin->hasFrame();
+        QCOMPARE(spin->style()
+                     ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin)
+                     .width(),
+                 arrows);
     }
 
     // The position is kept in screen pixels, at every scale factor (QT_SCALE_FACTOR,

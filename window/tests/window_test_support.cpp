@@ -1,10 +1,11 @@
 #include "window_test_support.h"
 
+#include "dialogs/toolkit_settings_guard.h"
 #include "errors/error_reporter.h"
 #include "jumblore/source_reader.h"
-#include "dialogs/toolkit_settings_guard.h"
-#include "startup/quiet_runtime_folder.h"
 #include "languages/translations.h"
+#include "startup/quiet_runtime_folder.h"
+#include "startup/session_bus.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,6 +17,7 @@ int AsTheProgramStarts(int argc, char** argv, const std::function<int()>& run,
     // Unbuffered, so that a test that hangs until its timeout still shows where.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     QuietenMissingRuntimeFolder();
+    UseOnlyTheSessionsBus();
     ReportingApplication application(argc, argv);
     InstallTranslations();
     if (onceStarted && !onceStarted())

@@ -1,5 +1,7 @@
 #include "widgets/text_zoom.h"
 
+#include "widgets/standard_keys.h"
+
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -18,16 +20,16 @@ TextZoom::TextZoom(QPlainTextEdit* text, QWidget* window)
     : QObject(text)
     , text_(text)
     , unzoomed_(text->font()) {
-    const auto bind = [this, window](const QKeySequence& keys, auto action) {
-        auto* shortcut = new QShortcut(keys, window);
+    const auto bind = [this, window](const QList<QKeySequence>& keys, auto action) {
+        auto* shortcut = new QShortcut(window);
+        shortcut->setKeys(keys);
         connect(shortcut, &QShortcut::activated, this, action);
     };
     // Ctrl+= as well, since plus needs Shift on many keyboards and browsers take both.
-    for (const QKeySequence& keys :
-         {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
-        bind(keys, [this] { zoomBy(1); });
-    bind(QKeySequence(QKeySequence::ZoomOut), [this] { zoomBy(-1); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { reset(); });
+    bind(StandardKeys(QKeySequence::ZoomIn) << QKeySequence(Qt::CTRL | Qt::Key_Equal),
+         [this] { zoomBy(1); });
+    bind(StandardKeys(QKeySequence::ZoomOut), [this] { zoomBy(-1); });
+    bind({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { reset(); });
     text->viewport()->installEventFilter(this);
 }
 

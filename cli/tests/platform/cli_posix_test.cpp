@@ -117,23 +117,23 @@ TEST(JumbloreCli, WritesEachRunFollowedByALineBreak) {
         std::string err;
     };
     const Case cases[] = {
-        {"defaults", {cat}, Lf(CatDefaults) + "\n", ""},
-        {"settings",
-         {"--pattern", "2", "--chars", "60", "--seed", "1", cat},
-         Lf(CatPattern2) + "\n",
-         ""},
-        {"crlf keeps the bytes",
-         {"--crlf", "--pattern=2", "--chars=60", "--seed=1", cat},
-         CatPattern2 + "\r\n",
-         ""},
-        {"runs continue through the file",
-         {"--runs", "2", "--summary", "--chars", "20", "--pattern", "8", letters},
-         std::string(20, 'x') + "\n" + "xxxxxxxxyz xxxxxxxxy\n",
-         "Characters read, plus wraparound = 3000\nCharacters read, plus wraparound = 20\n"},
-        {"verse starts with a blank",
-         {"--verse", "--pattern", "8", "--chars", "20", cat},
-         " the cat sat on the m\n",
-         ""},
+        {.name = "defaults", .args = {cat}, .out = Lf(CatDefaults) + "\n", .err = ""},
+        {.name = "settings",
+         .args = {"--pattern", "2", "--chars", "60", "--seed", "1", cat},
+         .out = Lf(CatPattern2) + "\n",
+         .err = ""},
+        {.name = "crlf keeps the bytes",
+         .args = {"--crlf", "--pattern=2", "--chars=60", "--seed=1", cat},
+         .out = CatPattern2 + "\r\n",
+         .err = ""},
+        {.name = "runs continue through the file",
+         .args = {"--runs", "2", "--summary", "--chars", "20", "--pattern", "8", letters},
+         .out = std::string(20, 'x') + "\n" + "xxxxxxxxyz xxxxxxxxy\n",
+         .err = "Characters read, plus wraparound = 3000\nCharacters read, plus wraparound = 20\n"},
+        {.name = "verse starts with a blank",
+         .args = {"--verse", "--pattern", "8", "--chars", "20", cat},
+         .out = " the cat sat on the m\n",
+         .err = ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,14 +280,18 @@ TEST(JumbloreCli, IoErrorsNameTheMessageAndTheFile) {
         std::string err;
     };
     const Case cases[] = {
-        {missing, "jumblore-cli: " + missing + ": File not found\n"},
-        {"/jumblore-no-such-file", "jumblore-cli: /jumblore-no-such-file: File not found\n"},
-        {"jumblore-no-such-file", "jumblore-cli: jumblore-no-such-file: File not found\n"},
-        {"/jumblore-no-such-folder/x",
-         "jumblore-cli: /jumblore-no-such-folder/x: Invalid filename\n"},
-        {folder.path().string(), "jumblore-cli: " + folder.path().string() + ": Access denied\n"},
-        {"/proc/self/mem", "jumblore-cli: /proc/self/mem: Unknown Run-Time error : 005\n"},
-        {"/dev/null/x", "jumblore-cli: /dev/null/x: Invalid filename\n"},
+        {.file = missing, .err = "jumblore-cli: " + missing + ": File not found\n"},
+        {.file = "/jumblore-no-such-file",
+         .err = "jumblore-cli: /jumblore-no-such-file: File not found\n"},
+        {.file = "jumblore-no-such-file",
+         .err = "jumblore-cli: jumblore-no-such-file: File not found\n"},
+        {.file = "/jumblore-no-such-folder/x",
+         .err = "jumblore-cli: /jumblore-no-such-folder/x: Invalid filename\n"},
+        {.file = folder.path().string(),
+         .err = "jumblore-cli: " + folder.path().string() + ": Access denied\n"},
+        {.file = "/proc/self/mem",
+         .err = "jumblore-cli: /proc/self/mem: Unknown Run-Time error : 005\n"},
+        {.file = "/dev/null/x", .err = "jumblore-cli: /dev/null/x: Invalid filename\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

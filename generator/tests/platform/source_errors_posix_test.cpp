@@ -147,7 +147,10 @@ TEST(OpenSource, ABlockDeviceIsReadByAFilterAndRefusedByAWindow) {
     GeneratorState state;
     EXPECT_EQ(OpenOutcome(state, disk), "Access denied");
     OpenSource(state, disk, SourceAccess::FilesAndStreams);
-    EXPECT_TRUE(RunGeneration(state, {2, 20, 1000, false}).ReadSummary.starts_with("Characters"));
+    EXPECT_TRUE(
+        RunGeneration(
+            state, {.PatternSize = 2, .OutputTarget = 20, .StartSeed = 1000, .VerseStyle = false})
+            .ReadSummary.starts_with("Characters"));
 }
 
 // A filter may read what a window must refuse: the caller decides.
@@ -188,7 +191,8 @@ TEST(OpenSource, StreamsOpenOnlyWhenTheCallerAllowsThem) {
     GeneratorState state;
     OpenSource(state, fifo, SourceAccess::FilesAndStreams);
     ::close(writer);
-    RunGeneration(state, {2, 20, 1000, false});
+    RunGeneration(state,
+                  {.PatternSize = 2, .OutputTarget = 20, .StartSeed = 1000, .VerseStyle = false});
     EXPECT_EQ(std::string(state.TextBuffer.begin() + 1, state.TextBuffer.begin() + 7), "abc ab");
 }
 

@@ -205,7 +205,8 @@ TEST(OpenSourceOnWindows, ReadsBytesAsTheyAre) {
     GeneratorState state;
     OpenSource(state, folder.Write("\xce\xb1.txt", "a\r\nb\x1a"
                                                    "c"));
-    RunGeneration(state, {2, 20, 1000, false});
+    RunGeneration(state,
+                  {.PatternSize = 2, .OutputTarget = 20, .StartSeed = 1000, .VerseStyle = false});
     EXPECT_EQ(std::string(state.TextBuffer.begin() + 1, state.TextBuffer.begin() + 7), "a b a ");
 }
 

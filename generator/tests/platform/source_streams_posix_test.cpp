@@ -21,7 +21,8 @@
 namespace jumblore {
 namespace {
 
-const GenerationSettings Short{2, 20, 1000, false};
+const GenerationSettings Short{
+    .PatternSize = 2, .OutputTarget = 20, .StartSeed = 1000, .VerseStyle = false};
 
 TEST(SourceStreams, AFileThatGrowsBetweenRunsIsReadOn) {
     TempFolder folder;

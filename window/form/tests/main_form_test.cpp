@@ -1,10 +1,10 @@
-#include "saving/save_text.h"
 #include "form/form_design.h"
 #include "form/help_text.h"
 #include "form_fixture.h"
 #include "jumblore/generator_state.h"
 #include "modal_answer.h"
 #include "platform/streams_and_devices.h"
+#include "saving/save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 
@@ -107,56 +107,66 @@ private slots:
         QVERIFY(!Memo()->isReadOnly());
     }
 
+    // `text` is the caption a control shows, or none.
     void controlsStandWhereTheFormPutsThem_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<int>("maximum");
-        QTest::newRow("OutputMemo") << "OutputMemo" << QRect(7, 56, 457, 368) << "" << 0 << 0;
-        QTest::newRow("btnLoad") << "btnLoad" << QRect(8, 8, 75, 25) << "Load file" << 0 << 0;
-        QTest::newRow("btnGenerate")
-            << "btnGenerate" << QRect(312, 8, 96, 25) << "Generate text" << 0 << 0;
-        QTest::newRow("PatternLength") << "PatternLength" << QRect(480, 80, 40, 23) << "" << 2 << 8;
-        QTest::newRow("CharacterLength")
-            << "CharacterLength" << QRect(480, 152, 58, 23) << "" << 20 << 1000;
-        QTest::newRow("SeedValue") << "SeedValue" << QRect(480, 224, 58, 23) << "" << 1 << 1000;
-        QTest::newRow("RadioGroup1")
-            << "RadioGroup1" << QRect(487, 280, 185, 105) << "Text style" << 0 << 0;
+        QTest::newRow("OutputMemo") << "OutputMemo" << QRect(7, 56, 457, 368) << "";
+        QTest::newRow("btnLoad") << "btnLoad" << QRect(8, 8, 75, 25) << "Load file";
+        QTest::newRow("btnGenerate") << "btnGenerate" << QRect(312, 8, 96, 25) << "Generate text";
+        QTest::newRow("PatternLength") << "PatternLength" << QRect(480, 80, 40, 23) << "";
+        QTest::newRow("CharacterLength") << "CharacterLength" << QRect(480, 152, 58, 23) << "";
+        QTest::newRow("SeedValue") << "SeedValue" << QRect(480, 224, 58, 23) << "";
+        QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(487, 280, 185, 105) << "Text style";
         QTest::newRow("lblPattern")
-            << "lblPattern" << QRect(480, 56, 133, 15) << "Maximum Pattern length" << 0 << 0;
-        QTest::newRow("lblOutput") << "lblOutput" << QRect(480, 128, 170, 15)
-                                   << "Number of Characters to output" << 0 << 0;
+            << "lblPattern" << QRect(480, 56, 133, 15) << "Maximum Pattern length";
+        QTest::newRow("lblOutput")
+            << "lblOutput" << QRect(480, 128, 170, 15) << "Number of Characters to output";
         QTest::newRow("lblSeed") << "lblSeed" << QRect(480, 200, 126, 15)
-                                 << "Seed for the randomiser" << 0 << 0;
-        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 433, 685, 23) << "" << 0 << 0;
+                                 << "Seed for the randomiser";
+        QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 433, 685, 23) << "";
     }
     void controlsStandWhereTheFormPutsThem() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
-        QFETCH(int, minimum);
-        QFETCH(int, maximum);
         QWidget* widget = form_->findChild<QWidget*>(name);
         QVERIFY(widget != nullptr);
         QCOMPARE(widget->mapTo(form_.get(), QPoint(0, 0)), geometry.topLeft());
+        QString shown;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             // Labels grow to their text, never shrink below the form's size.
             QVERIFY(label->width() >= geometry.width());
             QVERIFY(label->width() >= label->sizeHint().width());
-            QCOMPARE(DrawnCaption(label->text()), text);
+            shown = DrawnCaption(label->text());
         } else {
             QCOMPARE(widget->size(), geometry.size());
         }
         if (auto* button = qobject_cast<QPushButton*>(widget))
-            QCOMPARE(DrawnCaption(button->text()), text);
+            shown = DrawnCaption(button->text());
         if (auto* group = qobject_cast<QGroupBox*>(widget))
-            QCOMPARE(group->title(), text);
-        if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-            QCOMPARE(spin->minimum(), minimum);
-            QCOMPARE(spin->maximum(), maximum);
-            QCOMPARE(spin->singleStep(), 1);
-        }
+            shown = group->title();
+        QCOMPARE(shown, text);
+    }
+
+    void spinBoxesTakeTheirRanges_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("PatternLength") << "PatternLength" << 2 << 8;
+        QTest::newRow("CharacterLength") << "CharacterLength" << 20 << 1000;
+        QTest::newRow("SeedValue") << "SeedValue" << 1 << 1000;
+    }
+    void spinBoxesTakeTheirRanges() {
+        QFETCH(QString, name);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QSpinBox* spin = Spin(qPrintable(name));
+        QVERIFY(spin != nullptr);
+        QCOMPARE(spin->minimum(), minimum);
+        QCOMPARE(spin->maximum(), maximum);
+        QCOMPARE(spin->singleStep(), 1);
     }
 
     void radioButtonsFillTheGroupOnePerLine() {
@@ -286,7 +296,10 @@ private slots:
 
         QTest::mouseClick(Generate(), Qt::LeftButton);
 
-        const auto expected = GeneratorRun(sample, {pattern, characters, seed, verse});
+        const auto expected = GeneratorRun(sample, {.PatternSize = pattern,
+                                                    .OutputTarget = characters,
+                                                    .StartSeed = seed,
+                                                    .VerseStyle = verse});
         QCOMPARE(Memo()->toPlainText(), MemoTextFor(expected.OutputText));
         QCOMPARE(Status()->simpleText(), QString::fromStdString(expected.ReadSummary));
     }
@@ -417,9 +430,9 @@ private slots:
             Qt::Key key;
             const char* control;
         } focused[] = {
-            {Qt::Key_P, "PatternLength"},
-            {Qt::Key_C, "CharacterLength"},
-            {Qt::Key_S, "SeedValue"},
+            {.key = Qt::Key_P, .control = "PatternLength"},
+            {.key = Qt::Key_C, .control = "CharacterLength"},
+            {.key = Qt::Key_S, .control = "SeedValue"},
         };
         for (const auto& [key, control] : focused) {
             QTest::keyClick(form_.get(), key, Qt::AltModifier);

@@ -1,13 +1,13 @@
 // The window in the user's language: German, French and Spanish throughout, Qt's own
 // texts included, and English, as the window has always been, everywhere else.
 
-#include "saving/save_text.h"
-#include "languages/reader_messages.h"
 #include "form/help_text.h"
 #include "form_fixture.h"
 #include "jumblore/io_error.h"
-#include "modal_answer.h"
+#include "languages/reader_messages.h"
 #include "languages/translations.h"
+#include "modal_answer.h"
+#include "saving/save_text.h"
 #include "text_fit.h"
 #include "window_test_support.h"
 
@@ -44,75 +44,77 @@ struct Shown {
 };
 
 Shown English() {
-    return {"Jumblore Generator",
-            "Load file",
-            "Number of Characters to output",
-            "Text style",
-            "Verse",
-            "This program takes in a source text file and scrambles it.",
-            "Characters read, plus wraparound = 27",
-            "File not found.",
-            "Press Abort to kill the program.",
-            "OK",
-            "Abort",
-            "Open existing file",
-            "Select All",
-            "About Jumblore",
-            "The text could not be saved as \u201Cy.txt\u201D.\n\nthe disk broke."};
+    return {.title = "Jumblore Generator",
+            .load = "Load file",
+            .characters = "Number of Characters to output",
+            .style = "Text style",
+            .verse = "Verse",
+            .helpLine = "This program takes in a source text file and scrambles it.",
+            .summary = "Characters read, plus wraparound = 27",
+            .notFound = "File not found.",
+            .pressAbort = "Press Abort to kill the program.",
+            .ok = "OK",
+            .abort = "Abort",
+            .openTitle = "Open existing file",
+            .selectAll = "Select All",
+            .about = "About Jumblore",
+            .saveFailure = "The text could not be saved as \u201Cy.txt\u201D.\n\nthe disk broke."};
 }
 
 Shown InLanguage(const QString& language) {
     if (language == QLatin1String("de"))
-        return {"Jumblore-Generator",
-                "Datei laden",
-                "Anzahl der Zeichen",
-                "Textform",
-                "Verse",
-                "Dieses Programm liest eine Textdatei als Quelle ein und würfelt sie "
-                "durcheinander.",
-                "Gelesene Zeichen samt Wiederholung des Anfangs = 27",
-                "Datei nicht gefunden.",
-                "Drücken Sie Abbrechen, um das Programm sofort zu beenden.",
-                "OK",
-                "Abbrechen",
-                "Vorhandene Datei öffnen",
-                "Alles auswählen",
-                "Über Jumblore",
-                "Der Text konnte nicht als \u201Ey.txt\u201C gespeichert werden.\n\n"
-                "the disk broke."};
+        return {.title = "Jumblore-Generator",
+                .load = "Datei laden",
+                .characters = "Anzahl der Zeichen",
+                .style = "Textform",
+                .verse = "Verse",
+                .helpLine = "Dieses Programm liest eine Textdatei als Quelle ein und würfelt sie "
+                            "durcheinander.",
+                .summary = "Gelesene Zeichen samt Wiederholung des Anfangs = 27",
+                .notFound = "Datei nicht gefunden.",
+                .pressAbort = "Drücken Sie Abbrechen, um das Programm sofort zu beenden.",
+                .ok = "OK",
+                .abort = "Abbrechen",
+                .openTitle = "Vorhandene Datei öffnen",
+                .selectAll = "Alles auswählen",
+                .about = "Über Jumblore",
+                .saveFailure = "Der Text konnte nicht als \u201Ey.txt\u201C gespeichert werden.\n\n"
+                               "the disk broke."};
     if (language == QLatin1String("fr"))
-        return {"Générateur Jumblore",
-                "Ouvrir un fichier",
-                "Nombre de caractères",
-                "Style du texte",
-                "Vers",
-                "Ce programme lit un fichier texte source et le brouille.",
-                "Caractères lus, reprise du début comprise = 27",
-                "Fichier introuvable.",
-                "Appuyez sur Abandonner pour arrêter le programme sur-le-champ.",
-                "OK",
-                "Abandonner",
-                "Ouvrir un fichier existant",
-                "Tout sélectionner",
-                "À propos de Jumblore",
-                "Le texte n’a pas pu être enregistré sous \u00AB\u00A0y.txt\u00A0\u00BB.\n\n"
-                "the disk broke."};
+        return {.title = "Générateur Jumblore",
+                .load = "Ouvrir un fichier",
+                .characters = "Nombre de caractères",
+                .style = "Style du texte",
+                .verse = "Vers",
+                .helpLine = "Ce programme lit un fichier texte source et le brouille.",
+                .summary = "Caractères lus, reprise du début comprise = 27",
+                .notFound = "Fichier introuvable.",
+                .pressAbort = "Appuyez sur Abandonner pour arrêter le programme sur-le-champ.",
+                .ok = "OK",
+                .abort = "Abandonner",
+                .openTitle = "Ouvrir un fichier existant",
+                .selectAll = "Tout sélectionner",
+                .about = "À propos de Jumblore",
+                .saveFailure =
+                    "Le texte n’a pas pu être enregistré sous \u00AB\u00A0y.txt\u00A0\u00BB.\n\n"
+                    "the disk broke."};
     if (language == QLatin1String("es"))
-        return {"Generador Jumblore",
-                "Abrir archivo",
-                "Número de caracteres",
-                "Estilo del texto",
-                "Verso",
-                "Este programa toma un archivo de texto como fuente y lo revuelve.",
-                "Caracteres leídos, más la vuelta al inicio = 27",
-                "Archivo no encontrado.",
-                "Pulse Interrumpir para terminar el programa de inmediato.",
-                "Aceptar",
-                "Interrumpir",
-                "Abrir archivo existente",
-                "Seleccionar todo",
-                "Acerca de Jumblore",
-                "No se pudo guardar el texto como \u00ABy.txt\u00BB.\n\nthe disk broke."};
+        return {.title = "Generador Jumblore",
+                .load = "Abrir archivo",
+                .characters = "Número de caracteres",
+                .style = "Estilo del texto",
+                .verse = "Verso",
+                .helpLine = "Este programa toma un archivo de texto como fuente y lo revuelve.",
+                .summary = "Caracteres leídos, más la vuelta al inicio = 27",
+                .notFound = "Archivo no encontrado.",
+                .pressAbort = "Pulse Interrumpir para terminar el programa de inmediato.",
+                .ok = "Aceptar",
+                .abort = "Interrumpir",
+                .openTitle = "Abrir archivo existente",
+                .selectAll = "Seleccionar todo",
+                .about = "Acerca de Jumblore",
+                .saveFailure =
+                    "No se pudo guardar el texto como \u00ABy.txt\u00BB.\n\nthe disk broke."};
     return English();
 }
 
@@ -221,14 +223,16 @@ private slots:
     }
 
     // Each of the reader's messages has its own translation; a message the window has
-    // no translation for is shown as the generator words it.
+    // no translation for is shown as the generator words it. `unknown` is how an error
+    // code the reader has no words for (EXDEV, 18) is shown.
     void everyReaderMessageIsTranslated_data() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("de_DE") << "de";
-        QTest::newRow("fr_FR") << "fr";
-        QTest::newRow("es_ES") << "es";
+        QTest::addColumn<QString>("unknown");
+        QTest::newRow("de_DE") << "Unbekannter Laufzeitfehler: 018";
+        QTest::newRow("fr_FR") << "Erreur d’exécution inconnue : 018";
+        QTest::newRow("es_ES") << "Error de ejecución desconocido: 018";
     }
     void everyReaderMessageIsTranslated() {
+        QFETCH(QString, unknown);
         QSet<QString> shown;
         QStringList sources;
         for (const char* message : jumblore::IoMessage::OpeningAndReading)
@@ -241,21 +245,22 @@ private slots:
             shown.insert(translated);
         }
         QCOMPARE(shown.size(), sources.size());
-        const QString unknown = ShownErrorMessage(jumblore::IoError::FromErrno(EXDEV));
-        QVERIFY2(unknown.endsWith(QStringLiteral(": 018")), qPrintable(unknown));
-        QVERIFY(!unknown.startsWith(QStringLiteral("Unknown Run-Time error")));
+        QCOMPARE(ShownErrorMessage(jumblore::IoError::FromErrno(EXDEV)), unknown);
         QCOMPARE(ShownErrorMessage(std::runtime_error("something else")),
                  QStringLiteral("something else"));
     }
 
-    // What a screen reader says is in the language too.
-    void screenReadersHearTheLanguage() {
-        const QString name = QAccessible::queryAccessibleInterface(Memo())->text(QAccessible::Name);
-        QCOMPARE(name, QStringLiteral("Erzeugter Text"));
-    }
+    // What a screen reader says is in the language too: the name of the text area.
     void screenReadersHearTheLanguage_data() {
-        QTest::addColumn<int>("unused");
-        QTest::newRow("de_DE") << 0;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("de_DE") << "Erzeugter Text";
+        QTest::newRow("fr_FR") << "Texte généré";
+        QTest::newRow("es_ES") << "Texto generado";
+        QTest::newRow("C") << "Generated text";
+    }
+    void screenReadersHearTheLanguage() {
+        QFETCH(QString, name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Memo())->text(QAccessible::Name), name);
     }
 };
 

@@ -16,7 +16,32 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+
+namespace {
+
+// What the form must fit at each scale factor the suite runs at, in the toolkit's pixels:
+// a window manager's borders of 4 screen pixels and its title bar of 30, rounded up,
+// and the design's place of 344,122 screen pixels from the screen's top-left corner,
+// rounded.
+struct AtScale {
+    double ratio;
+    QMargins likelyFrame;
+    QPoint wanted;
+};
+const AtScale Scales[] = {
+    {.ratio = 1, .likelyFrame = {4, 30, 4, 4}, .wanted = {344, 122}},
+    {.ratio = 1.25, .likelyFrame = {4, 24, 4, 4}, .wanted = {275, 98}},
+    {.ratio = 1.5, .likelyFrame = {3, 20, 3, 3}, .wanted = {229, 81}},
+    {.ratio = 1.75, .likelyFrame = {3, 18, 3, 3}, .wanted = {197, 70}},
+    {.ratio = 2, .likelyFrame = {2, 15, 2, 2}, .wanted = {172, 61}},
+    {.ratio = 2.5, .likelyFrame = {2, 12, 2, 2}, .wanted = {138, 49}},
+    {.ratio = 3, .likelyFrame = {2, 10, 2, 2}, .wanted = {115, 41}},
+};
+
+} // namespace
 
 class ScreenFitTest : public QObject {
     Q_OBJECT
@@ -47,11 +72,11 @@ private slots:
         QTest::newRow("right, 1, a larger font")
             << QRect(1920, 0, 1920, 1080) << QRect(1920, 0, 1920, 1040) << 1.0 << 1.5
             << QPoint(2264, 122) << true << 1.5;
-        // The larger font is scaled down to the 728 - 34 of 456 that the height allows,
-        // and the form moves left and up to fit.
+        // The larger font is scaled down to what the height allows, 694 of the design's
+        // 456 once the frame's 34 are off the 728, and the form moves left and up to fit.
         QTest::newRow("right, 1, a larger font than fits")
             << QRect(1920, 0, 1366, 768) << QRect(1920, 0, 1366, 728) << 1.0 << 2.0
-            << QPoint(2235, 0) << false << 694.0 / 456;
+            << QPoint(2235, 0) << false << 1.5219298245614035;
         // A panel of 48 on the left of an 800x600 monitor: up and left to fit.
         QTest::newRow("right, 800x600, a panel on the left")
             << QRect(1920, 0, 800, 600) << QRect(1968, 0, 752, 600) << 1.0 << 1.0
@@ -124,13 +149,15 @@ private slots:
 
         const QScreen* screen = form.screen();
         const QRect available = screen->availableGeometry();
-        const double ratio = screen->devicePixelRatio();
-        // A window manager's borders of 4 screen pixels and title bar of 30, in the
-        // toolkit's pixels, rounded up.
-        const auto toolkit = [ratio](int screenPixels) {
-            return static_cast<int>(std::ceil(screenPixels / ratio));
-        };
-        const QMargins likely(toolkit(4), toolkit(30), toolkit(4), toolkit(4));
+        const auto scale =
+            std::find_if(std::begin(Scales), std::end(Scales), [&](const AtScale& at) {
+                return qFuzzyCompare(at.ratio, screen->devicePixelRatio());
+            });
+        QVERIFY2(
+            scale != std::end(Scales),
+            qPrintable(
+                QStringLiteral("no row for the scale factor %1").arg(screen->devicePixelRatio())));
+        const QMargins likely = scale->likelyFrame;
         const QRect frame = form.frameGeometry();
         // Where a window manager's frame would be: the window is placed by its frame's
         // top-left corner.
@@ -156,10 +183,7 @@ private slots:
             QVERIFY(form.width() >= FormDesign.size.width() &&
                     form.height() >= FormDesign.size.height());
             // Where the design fits at its screen pixels, it opens there.
-            const QPoint design = FormDesign.screenPixels;
-            const QRect wanted(QPoint(static_cast<int>(std::lround(design.x() / ratio)),
-                                      static_cast<int>(std::lround(design.y() / ratio))),
-                               form.frameGeometry().size().grownBy(likely));
+            const QRect wanted(scale->wanted, form.frameGeometry().size().grownBy(likely));
             if (available.contains(wanted.translated(screen->geometry().topLeft())))
                 QTRY_COMPARE(FrameTopLeftInScreenPixels(form), FormDesign.screenPixels);
         }

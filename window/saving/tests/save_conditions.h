@@ -14,12 +14,13 @@ struct FailedSave {
     const char* name;
     Disk disk;
     Target target;
-    // The child's situation: a fault made by the preloaded library, becoming nobody,
-    // a folder nobody may write, an old file nobody may write.
-    const char* fault;
-    bool asNobody;
-    bool lockedFolder;
-    bool readOnlyOldFile;
+    // The child's situation, the ordinary one unless a row says otherwise: a fault made
+    // by the preloaded library, becoming nobody, a folder nobody may write, an old file
+    // nobody may write.
+    const char* fault = nullptr;
+    bool asNobody = false;
+    bool lockedFolder = false;
+    bool readOnlyOldFile = false;
     // The cause as the warning words it; %1 is the folder or file it names.
     const char* cause;
 };

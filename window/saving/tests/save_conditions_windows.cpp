@@ -2,8 +2,11 @@
 
 std::vector<FailedSave> PlatformFailedSaves() {
     return {
-        {"a read-only file", Disk::Ordinary, Target::OverTheOldFile, nullptr, false, false, true,
-         "The file is read-only."},
+        {.name = "a read-only file",
+         .disk = Disk::Ordinary,
+         .target = Target::OverTheOldFile,
+         .readOnlyOldFile = true,
+         .cause = "The file is read-only."},
     };
 }
 

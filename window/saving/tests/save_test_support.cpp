@@ -1,7 +1,7 @@
 #include "save_test_support.h"
 
-#include "saving/save_text.h"
 #include "save_conditions.h"
+#include "saving/save_text.h"
 #include "window_test_support.h"
 
 #include <QDir>
@@ -17,20 +17,27 @@ constexpr int CannotSetUp = 3;
 
 const std::vector<FailedSave> FailedSaves = [] {
     std::vector<FailedSave> saves = {
-        {"a full disk, over a file", Disk::Full, Target::OverTheOldFile, nullptr, false, false,
-         false, NotEnoughSpace},
-        {"a full disk, a new name", Disk::Full, Target::ANewName, nullptr, false, false, false,
-         NotEnoughSpace},
+        {.name = "a full disk, over a file",
+         .disk = Disk::Full,
+         .target = Target::OverTheOldFile,
+         .cause = NotEnoughSpace},
+        {.name = "a full disk, a new name",
+         .disk = Disk::Full,
+         .target = Target::ANewName,
+         .cause = NotEnoughSpace},
     };
     for (const FailedSave& save : PlatformFailedSaves())
         saves.push_back(save);
-    saves.insert(saves.end(),
-                 {
-                     {"a folder that does not exist", Disk::Ordinary, Target::InAMissingFolder,
-                      nullptr, false, false, false, "The folder \u201C%1\u201D does not exist."},
-                     {"a name that is a folder", Disk::Ordinary, Target::AFolder, nullptr, false,
-                      false, false, "\u201C%1\u201D is a folder."},
-                 });
+    saves.insert(saves.end(), {
+                                  {.name = "a folder that does not exist",
+                                   .disk = Disk::Ordinary,
+                                   .target = Target::InAMissingFolder,
+                                   .cause = "The folder \u201C%1\u201D does not exist."},
+                                  {.name = "a name that is a folder",
+                                   .disk = Disk::Ordinary,
+                                   .target = Target::AFolder,
+                                   .cause = "\u201C%1\u201D is a folder."},
+                              });
     return saves;
 }();
 

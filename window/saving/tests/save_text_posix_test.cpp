@@ -1,7 +1,7 @@
 // Saving on POSIX systems: a replaced file's mode, and symbolic links.
 
-#include "saving/save_text.h"
 #include "save_test_support.h"
+#include "saving/save_text.h"
 #include "window_test_support.h"
 
 #include <QDir>
@@ -53,8 +53,8 @@ private slots:
             const char* target;
             const char* text;
         } saves[] = {
-            {"chain.txt", "target.txt", "through two links"},
-            {"to-later.txt", "later.txt", "to a name not there yet"},
+            {.link = "chain.txt", .target = "target.txt", .text = "through two links"},
+            {.link = "to-later.txt", .target = "later.txt", .text = "to a name not there yet"},
         };
         for (const auto& save : saves) {
             Memo()->setPlainText(QString::fromUtf8(save.text));
