@@ -59,6 +59,10 @@ for program in jumblore.exe jumblore-cli.exe; do
 done
 echo "programs: a manifest, version $version and the icon on each"
 
+# The window in English, whatever the shell's language: wine gives the program the
+# languages LANGUAGE names, and the title searched for is the English one.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
 # No menu builder: what an install makes stays in the prefix.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 mkdir -p "$WINEPREFIX"
