@@ -20,7 +20,9 @@ ensure_packages() {
         fi
     fi
     echo "Installing: ${missing[*]}"
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # CI runs scripts side by side, and apt takes one at a time: the others wait.
+    "${as_root[@]}" flock /var/lib/apt/jumblore-ensure-packages.lock sh -c \
+        'DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' \
+        sh "${missing[@]}"
 }

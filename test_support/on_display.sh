@@ -4,7 +4,9 @@
 # server is not installed. SERVER is x11 (Xvfb with no window manager), openbox (Xvfb
 # under openbox) or weston (weston's headless backend, with no X server); GEOMETRY is
 # the screen's WIDTHxHEIGHTxDEPTH (default 2560x1600x24). Each run has its own server,
-# so runs in parallel never share a screen or take each other's focus.
+# so runs in parallel never share a screen or take each other's focus. Its own failures
+# begin with "on_display.sh: ", which a test that judges PROGRAM by its output can look
+# for: a window manager that ended during the run, PROGRAM's status when a failure.
 set -uo pipefail
 server=$1
 shift
@@ -36,7 +38,12 @@ x11 | openbox)
         openbox >"$manager_log" 2>&1 &
         manager=$!
         if ! wait_for_manager "$manager" openbox; then
-            echo "FAIL: openbox did not manage the screen within 30 s"
+            if kill -0 "$manager" 2>/dev/null; then
+                echo "on_display.sh: openbox did not manage the screen within 30 s"
+            else
+                wait "$manager"
+                echo "on_display.sh: openbox ended with status $? before it managed the screen"
+            fi
             cat "$manager_log"
             rm -f "$manager_log"
             exit 1
@@ -44,9 +51,10 @@ x11 | openbox)
     fi
     "$@"
     status=$?
+    [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || echo "on_display.sh: $1 ended with status $status"
     # A run under a window manager that ended during it was not a run under it.
     if [ -n "$manager" ] && ! kill -0 "$manager" 2>/dev/null; then
-        echo "FAIL: openbox ended during the run:"
+        echo "on_display.sh: openbox ended during the run:"
         cat "$manager_log"
         status=1
     fi
@@ -70,10 +78,12 @@ weston)
         [ -S "$runtime/$socket" ] && break
         sleep 0.1
     done
-    [ -S "$runtime/$socket" ] || { cat "$runtime/weston.log"; echo "FAIL: weston did not start"; exit 1; }
+    [ -S "$runtime/$socket" ] || { cat "$runtime/weston.log"; echo "on_display.sh: weston did not start"; exit 1; }
     export WAYLAND_DISPLAY=$socket
     "$@"
-    exit $?
+    status=$?
+    [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || echo "on_display.sh: $1 ended with status $status"
+    exit $status
     ;;
 *)
     echo "on_display.sh: unknown server $server (x11, openbox or weston)" >&2

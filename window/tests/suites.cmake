@@ -71,11 +71,38 @@ function(jumblore_window_test name program environment)
     if(CMAKE_CROSSCOMPILING)
         # One X server for all: windows of two suites would take the focus from each other.
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x_display)
+    else()
+        set_tests_properties(${name} PROPERTIES LABELS offscreen)
     endif()
 endfunction()
 
+# jumblore_window_display_test(NAME SERVER GEOMETRY PROGRAM ENVIRONMENT [ARGUMENT...]):
+# one run of a suite's program on a display server of its own (test_support/
+# on_display.sh: x11, openbox or weston) with a screen of GEOMETRY, labelled with the
+# server. No run shares a server, so they all run in parallel. Without Qt Test's crash
+# handler, which after a test function's time-out can go on writing the same lines for
+# ever. The launcher's own failures (a window manager that ended during the run, a
+# program whose status is a failure) fail the test though the line was printed.
+function(jumblore_window_display_test name server geometry program environment)
+    add_test(NAME ${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/test_support/on_display.sh ${server} ${geometry} --
+                     $<TARGET_FILE:${program}> -nocrashhandler ${ARGN})
+    set(variables "${test_environment}")
+    if(NOT environment STREQUAL "")
+        string(APPEND variables ";${environment}")
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "${variables}"
+        PASS_REGULAR_EXPRESSION "All window tests passed"
+        FAIL_REGULAR_EXPRESSION "on_display[.]sh: "
+        SKIP_RETURN_CODE 77
+        LABELS ${server}
+        TIMEOUT 150)
+endfunction()
+
 # jumblore_window_suite(SUITE SOURCE...): the suite's program, window_SUITE_tests, and
-# its runs at every scale factor, window_SUITE and window_SUITE_at_scale_S.
+# its runs at every scale factor, window_SUITE and window_SUITE_at_scale_S (label
+# offscreen), then on Linux window_SUITE_on_x11 and window_SUITE_on_openbox.
 function(jumblore_window_suite suite)
     jumblore_window_program(window_${suite}_tests ${PROJECT_SOURCE_DIR}/window/tests/test_main.cpp
                             ${ARGN})
@@ -86,4 +113,12 @@ function(jumblore_window_suite suite)
         endif()
         jumblore_window_test(${name} window_${suite}_tests QT_SCALE_FACTOR=${scale})
     endforeach()
+    # And on real X servers, with no window manager and under openbox, on a large
+    # screen: focus, dialogs, shortcuts and placement as desktops have them.
+    if(NOT WIN32)
+        foreach(server x11 openbox)
+            jumblore_window_display_test(window_${suite}_on_${server} ${server} 2560x1600x24
+                window_${suite}_tests "")
+        endforeach()
+    endif()
 endfunction()

@@ -6,13 +6,12 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    return AsTheProgramStarts(argc, argv, [&] {
-        const int failures = RunSuite(argc, argv);
-        // An early exit (the error dialog's Abort taken by mistake) ends the process
-        // with status 0 too, so only this line, printed after every test has run,
-        // counts as a pass.
-        if (failures == 0)
-            std::printf("All window tests passed\n");
-        return failures == 0 ? 0 : 1;
-    });
+    const int status =
+        AsTheProgramStarts(argc, argv, [&] { return RunSuite(argc, argv) == 0 ? 0 : 1; });
+    // An early exit (the error dialog's Abort taken by mistake) ends the process with
+    // status 0 too, so only this line, printed after every test has run and the toolkit
+    // has closed down, counts as a pass.
+    if (status == 0)
+        std::printf("All window tests passed\n");
+    return status;
 }
