@@ -29,7 +29,10 @@ include(GoogleTest)
 # What a test needs in its environment: a fixed locale, and under wine the folders of
 # the DLLs it loads, no wine chatter on standard error, and no menu builder, which
 # would copy menu entries and file associations into the host's desktop.
-set(JUMBLORE_TEST_ENVIRONMENT "LC_ALL=C.UTF-8")
+# The locale is the C one whatever the shell's: LANGUAGE would otherwise name the
+# window's language over LC_ALL. No test talks to the shell's session bus, or starts
+# one of its own by autolaunch: a test that needs a bus runs one (dbus-run-session).
+set(JUMBLORE_TEST_ENVIRONMENT "LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=;DBUS_SESSION_BUS_ADDRESS=disabled:")
 if(CMAKE_CROSSCOMPILING AND WIN32)
     # Every test of this build runs under wine: a label for all of them.
     set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY LABELS wine)

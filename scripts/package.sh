@@ -85,9 +85,12 @@ debs=("$out"/packages/jumblore_"$version"_*.deb "$out"/packages/jumblore-cli_"$v
 tail -n 1 "$out/packages/piuparts.log"
 step "piuparts (install, remove, purge)"
 
-autopkgtest --output-dir="$out/packages/autopkgtest" --setup-commands="apt-get update" \
-    "${debs[@]}" "$out/source/jumblore-$version/" -- unshare --tarball "$chroot_tarball" \
-    >"$out/packages/autopkgtest.log" 2>&1 ||
+# The testbed is unpacked with the caller's file mode mask; under 077 apt's own
+# unprivileged user could run neither gpgv nor open /dev/null there. A testbed is
+# Debian's as its builders make it: under 022.
+(umask 022 && autopkgtest --output-dir="$out/packages/autopkgtest" \
+    --setup-commands="apt-get update" "${debs[@]}" "$out/source/jumblore-$version/" \
+    -- unshare --tarball "$chroot_tarball") >"$out/packages/autopkgtest.log" 2>&1 ||
     { tail -n 60 "$out/packages/autopkgtest.log"; echo "autopkgtest failed" >&2; exit 1; }
 cat "$out/packages/autopkgtest/summary"
 step "autopkgtest"

@@ -18,14 +18,15 @@ build_and_run_packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n qt6-wayland
 )
 # The test frameworks, the checkers of the desktop files, the manual pages and the
-# packages, the display servers and window manager the window is tested on, the fonts
-# the captions are measured in, and the benchmarks' library; a platform theme with key
-# schemes of its own, the bus that libdbus would launch unasked, and strace to see which
-# of Qt's translations the window opens.
+# packages, the display servers and window manager the window is tested on, the
+# clipboard tool that reads back what typed keys made, the fonts the captions are
+# measured in, and the benchmarks' library; a platform theme with key schemes of its
+# own, the bus that libdbus would launch unasked, and strace to see which of Qt's
+# translations the window opens.
 test_packages=(
     libgtest-dev libqt6test6 libbenchmark-dev
     desktop-file-utils appstream lintian mandoc binutils bash-completion python3
-    weston xvfb xauth x11-utils xdotool openbox qt6ct dbus-x11 strace
+    weston xvfb xauth x11-utils xdotool xclip openbox qt6ct dbus-x11 strace
     fonts-dejavu-core fonts-noto-core fonts-liberation2 debhelper devscripts
 )
 

@@ -13,6 +13,7 @@
 #   - both programs run from the unpacked files, the window until it has shown itself.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/x_windows.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../test_support/lintian.sh"
 out=$1
 version=$2
@@ -143,8 +144,7 @@ start_xvfb 1280x800x24 || exit 1
 unset WAYLAND_DISPLAY
 QT_QPA_PLATFORM=xcb "$work/jumblore/usr/bin/jumblore" >"$work/app.log" 2>&1 &
 app=$!
-if ! timeout 60 xdotool search --sync --onlyvisible --pid "$app" --name '^Jumblore Generator$' \
-    >/dev/null; then
+if ! find_window 60 --onlyvisible --pid "$app" --name '^Jumblore Generator$' >/dev/null; then
     cat "$work/app.log"
     fail "jumblore from the package showed no window"
 elif ! kill -0 "$app" 2>/dev/null; then

@@ -16,13 +16,16 @@
 #include "placement/screen_pixel_placement.h"
 #include "saving/save_text.h"
 #include "ui_main_form.h"
+#include "widgets/immediate_mnemonic.h"
 #include "widgets/return_presses_button.h"
 #include "widgets/screen_reader_notice.h"
 #include "widgets/standard_keys.h"
 #include "widgets/text_zoom.h"
+#include "widgets/whole_pixel_frame.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
@@ -46,6 +49,7 @@ TJumbloreGenerator::TJumbloreGenerator(QWidget* parent)
     OfferSavingTheText();
     NameWhatScreenReadersFind();
     new TextZoom(ui_->OutputMemo, this);
+    new WholePixelFrame(ui_->OutputMemo);
     FormCreate();
 }
 
@@ -130,6 +134,23 @@ void TJumbloreGenerator::AddShortcuts() {
     auto* returnKeys = new ReturnPressesButton(this);
     returnKeys->watch(ui_->btnLoad);
     returnKeys->watch(ui_->btnGenerate);
+
+    auto* mnemonics = new ImmediateMnemonic(this);
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             ui_->btnLoad, ui_->btnGenerate, ui_->RadioProse, ui_->RadioVerse})
+        mnemonics->watch(button);
+    UndoFromAnywhere();
+}
+
+// Undo and redo reach the text area's steps, a Generate among them, wherever the focus
+// is. The text area and a spin box with an edit of its own to undo take the keys
+// first, as text fields do.
+void TJumbloreGenerator::UndoFromAnywhere() {
+    QPlainTextEdit* memo = ui_->OutputMemo;
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, memo, &QPlainTextEdit::undo);
+    auto* redo = new QShortcut(QKeySequence::Redo, this);
+    connect(redo, &QShortcut::activated, memo, &QPlainTextEdit::redo);
 }
 
 // "Save Text As…" in the memo's context menu and on Ctrl+S, whenever the memo holds
@@ -231,11 +252,25 @@ void TJumbloreGenerator::btnGenerateClick() {
     text.select(QTextCursor::Document);
     text.removeSelectedText();
 
+    // A number still being typed counts as the box will show it, and a style whose
+    // click is under way (a button held down by a key, an animated click) as it will
+    // be checked: the run uses what the window shows once the keys are done.
+    for (QSpinBox* box : {ui_->SeedValue, ui_->CharacterLength, ui_->PatternLength})
+        box->interpretText();
+    const auto pending = [](const QAbstractButton* button) {
+        return button->isDown() && QGuiApplication::mouseButtons() == Qt::NoButton;
+    };
+    bool verse = !ui_->RadioProse->isChecked();
+    if (pending(ui_->RadioVerse))
+        verse = true;
+    else if (pending(ui_->RadioProse))
+        verse = false;
+
     jumblore::GenerationSettings settings;
     settings.StartSeed = ui_->SeedValue->value();
     settings.OutputTarget = ui_->CharacterLength->value();
     settings.PatternSize = ui_->PatternLength->value();
-    settings.VerseStyle = !ui_->RadioProse->isChecked();
+    settings.VerseStyle = verse;
 
     const jumblore::RunResult result = jumblore::RunGeneration(generator_, settings);
     ui_->StatusBar1->setSimpleText(ShownReadSummary(result.ReadSummary));

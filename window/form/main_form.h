@@ -43,6 +43,7 @@ private:
     void FormCreate();
     void FitToFontAndScreen();
     void AddShortcuts();
+    void UndoFromAnywhere();
     void AcceptFileDrops();
     void OfferSavingTheText();
     void SaveTextAs();

@@ -99,12 +99,13 @@ QMargins LikelyFrame(double ratio) {
 }
 
 void WidenToCaption(QPushButton* button) {
+    // What the style puts around a caption (its margins and the frame), for the text
+    // in the button's font; an empty caption in the option, as the style's minimum
+    // width for a captioned button is no margin of the text's.
     QStyleOptionButton option;
     option.initFrom(button);
-    option.text = button->text();
-    const QRect room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    const QSize border = button->size() - room.size();
-    button->resize(button->size().expandedTo(needed + border));
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    const QSize needed =
+        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
+    button->resize(button->size().expandedTo(needed));
 }

@@ -66,6 +66,7 @@ FormFit FitForm(QSize design, double wantedFactor, const QMargins& frame, const 
 // is shown and the real ones are known: generous, so that a form that fits does.
 QMargins LikelyFrame(double ratio);
 
-// Makes `button` wide and tall enough for its caption in its font, keeping its
-// top-left corner; a button that has room already keeps its size.
+// Makes `button` wide and tall enough for its caption in its font with the margins
+// and frame its style draws around a caption, keeping its top-left corner; a button
+// that has room already keeps its size.
 void WidenToCaption(QPushButton* button);

@@ -11,6 +11,7 @@ set -uo pipefail
 support=$1
 program=$2
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
+source "$support/x_windows.sh"
 work=$(mktemp -d)
 app=
 cleanup() {
@@ -80,7 +81,7 @@ open_dialog() {
     local window=$1
     for _ in $(seq 20); do
         xdotool windowfocus --sync "$window" key ctrl+o 2>/dev/null
-        timeout 3 xdotool search --sync --name "$dialog_title" >/dev/null && return 0
+        find_window 3 --name "$dialog_title" >/dev/null && return 0
     done
     return 1
 }
@@ -88,7 +89,7 @@ run_and_kill() {
     local label=$1 cancelled=${2:-} window pid
     start
     app=$!
-    window=$(timeout 60 xdotool search --sync --name '^Jumblore Generator$' | head -1)
+    window=$(find_window 60 --name '^Jumblore Generator$')
     [ -n "$window" ] || fail "$label: no window titled Jumblore Generator"
     # The id of the process that shows the window: under wine, the program's own.
     pid=$(xdotool getwindowpid "$window" 2>/dev/null) || pid=$app
@@ -97,17 +98,17 @@ run_and_kill() {
         # The dialog takes the focus as it opens, a moment after it shows.
         for _ in $(seq 50); do
             sleep 0.3
-            xdotool search --name "$dialog_title" >/dev/null || break
+            x_search --name "$dialog_title" >/dev/null || break
             xdotool key Escape 2>/dev/null
         done
-        xdotool search --name "$dialog_title" >/dev/null && fail "$label: Esc left the dialog open"
+        x_search --name "$dialog_title" >/dev/null && fail "$label: Esc left the dialog open"
     fi
     open_dialog "$window" || fail "$label: the Open dialog did not open"
     kill -9 "$pid" "$app" 2>/dev/null
     wait "$app" 2>/dev/null
     app=
     for _ in $(seq 50); do
-        xdotool search --name "$dialog_title" >/dev/null || break
+        x_search --name "$dialog_title" >/dev/null || break
         sleep 0.2
     done
     echo "$label: killed with the Open dialog up"

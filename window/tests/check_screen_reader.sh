@@ -28,13 +28,18 @@ work=$(mktemp -d)
 source "$support/xvfb.sh"
 start_xvfb 1280x800x24 || exit 1
 trap 'stop_xvfb; [ -n "${JUMBLORE_KEEP:-}" ] || rm -rf "$work"' EXIT
+# What Orca says is matched in English, whatever the shell's language: under another,
+# Orca, as the window, speaks that one, or not at all.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
 # Orca and the desktop settings it reads live in folders of the test's own.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
     XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/samples"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf 'the cat sat on the mat' >"$work/samples/c.txt"
-export JUMBLORE_ORCA_LOG=$work/orca.log JUMBLORE_PROGRAM=$program JUMBLORE_SAMPLES=$work/samples
+export JUMBLORE_ORCA_LOG=$work/orca.log JUMBLORE_PROGRAM=$program JUMBLORE_SAMPLES=$work/samples \
+    JUMBLORE_SUPPORT=$support
 
 dbus-run-session -- bash -c '
     # What a desktop sets when its screen reader is turned on.
@@ -57,7 +62,8 @@ dbus-run-session -- bash -c '
     cd "$JUMBLORE_SAMPLES" &&
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$JUMBLORE_PROGRAM" >/dev/null 2>&1 &
     program=$!
-    window=$(timeout 20 xdotool search --sync --name "^Jumblore Generator\$" | head -n 1)
+    source "$JUMBLORE_SUPPORT/x_windows.sh"
+    window=$(find_window 20 --name "^Jumblore Generator\$")
     # With no window manager the window is given the focus as one would give it, at
     # the start and when the dialog closes. Orca takes its time over each key.
     xdotool windowfocus --sync "$window" 2>/dev/null

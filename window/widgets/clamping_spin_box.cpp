@@ -1,5 +1,7 @@
 #include "widgets/clamping_spin_box.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -10,6 +12,20 @@ ClampingSpinBox::ClampingSpinBox(QWidget* parent)
     // Accept-as-you-type relies on the value following every keystroke.
     setKeyboardTracking(true);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+}
+
+bool ClampingSpinBox::event(QEvent* event) {
+    // The box's line edit claims the undo keys even with nothing to undo; then they are
+    // the window's, which undoes a Generate, as in a line edit of a dialog.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->matches(QKeySequence::Undo) && !lineEdit()->isUndoAvailable()) ||
+            (key->matches(QKeySequence::Redo) && !lineEdit()->isRedoAvailable())) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QSpinBox::event(event);
 }
 
 std::optional<double> ClampingSpinBox::parseNumber(const QString& text) const {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -87,13 +89,20 @@ std::string MakeSample(const TempFolder& folder, const std::vector<Part>& parts)
 // its exit status.
 int RunWithReadsTold(const std::string& sample, const char* runs, const std::string& folder,
                      const std::string& log) {
+    // The library by its file name, found in its folder: the loader parts LD_PRELOAD
+    // at blanks, which a build folder's path may hold, LD_LIBRARY_PATH at colons only.
+    const std::filesystem::path library(JUMBLORE_FAULT_LIBRARY);
+    std::string libraryPath = "LD_LIBRARY_PATH=" + library.parent_path().string();
+    if (const char* inherited = std::getenv("LD_LIBRARY_PATH"))
+        libraryPath += std::string(":") + inherited;
     std::vector<std::string> variables = {
-        "LD_PRELOAD=" JUMBLORE_FAULT_LIBRARY, "JUMBLORE_FAULT_FOLDER=" + folder,
+        "LD_PRELOAD=" + library.filename().string(), libraryPath, "JUMBLORE_FAULT_FOLDER=" + folder,
         "JUMBLORE_FAULT_LOG=" + log,
         // A sanitizer's runtime, where the program has one, need not come first.
         "ASAN_OPTIONS=verify_asan_link_order=0"};
     for (char** variable = environ; *variable != nullptr; ++variable)
         if (std::string(*variable).rfind("LD_PRELOAD=", 0) != 0 &&
+            std::string(*variable).rfind("LD_LIBRARY_PATH=", 0) != 0 &&
             std::string(*variable).rfind("ASAN_OPTIONS=", 0) != 0)
             variables.emplace_back(*variable);
     std::vector<char*> environment;

@@ -12,6 +12,13 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 cp "$samples/genesis-chapter-1.txt" sample.txt
 failures=0
+# Each side's program by a name without blanks, which a snippet's unquoted $cli splits:
+# the build folder's path may hold some.
+mkdir bin
+ln -s "$linux_cli" bin/jumblore-cli
+printf '#!/bin/sh\nexec wine "$JUMBLORE_WINDOWS_CLI" "$@"\n' >bin/windows-cli
+chmod +x bin/windows-cli
+export JUMBLORE_WINDOWS_CLI=$windows_cli
 
 # Runs one side's command line (a shell snippet in which $cli is the program) and
 # keeps its output, messages and status under the side's name.
@@ -22,8 +29,8 @@ run_side() {
 }
 same() {
     local label=$1 linux_snippet=$2 windows_snippet=${3:-$2}
-    run_side linux "$linux_cli" "$linux_snippet"
-    run_side windows "wine $windows_cli" "$windows_snippet"
+    run_side linux "$work/bin/jumblore-cli" "$linux_snippet"
+    run_side windows "$work/bin/windows-cli" "$windows_snippet"
     if cmp -s linux.out windows.out && cmp -s linux.err windows.err &&
         cmp -s linux.status windows.status; then
         echo "same: $label (status $(cat linux.status))"

@@ -4,6 +4,7 @@
 # "Jumblore Generator" shows, and jumblore-cli.exe from the unpacked folder must write
 # the same bytes as the Linux build.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../../test_support/x_windows.sh"
 build=$1
 version=$2
 linux_cli=$3
@@ -58,6 +59,10 @@ for program in jumblore.exe jumblore-cli.exe; do
 done
 echo "programs: a manifest, version $version and the icon on each"
 
+# The window in English, whatever the shell's language: wine gives the program the
+# languages LANGUAGE names, and the title searched for is the English one.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+unset LANGUAGE
 # No menu builder: what an install makes stays in the prefix.
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 mkdir -p "$WINEPREFIX"
@@ -68,7 +73,7 @@ wineboot --init </dev/null >/dev/null 2>&1
 
 wine "$folder/jumblore.exe" >/dev/null 2>&1 &
 app=$!
-timeout 60 xdotool search --sync --name '^Jumblore Generator$' >/dev/null ||
+find_window 60 --name '^Jumblore Generator$' >/dev/null ||
     fail "no window titled Jumblore Generator appeared"
 echo "window: Jumblore Generator is on the screen"
 

@@ -447,7 +447,8 @@ private slots:
         QTRY_VERIFY(Memo()->toPlainText().startsWith(QStringLiteral("\nthe ")));
         ChooseNext(QString());
         QTest::keyClick(form_.get(), Qt::Key_L, Qt::AltModifier);
-        QTRY_COMPARE(requests_.size(), 1);
+        // The Load at the start was the first; the mnemonic's comes at once, not later.
+        QCOMPARE(requests_.size(), 2);
 
         // Each letter belongs to one control only.
         QSet<QChar> letters;

@@ -12,6 +12,7 @@ set -uo pipefail
 program=$1
 qt_translations=$2
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/../../../test_support/x_windows.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/jumblore languages.XXXXXX")
 app=
 trap '[ -n "$app" ] && kill -9 "$app" 2>/dev/null; rm -rf "$work"' EXIT
@@ -33,7 +34,7 @@ row() {
     env -i PATH="$PATH" HOME="$work/home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
         DBUS_SESSION_BUS_ADDRESS=disabled: "$@" "${trace[@]}" "$program" >"$work/out" 2>&1 &
     app=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --class '^jumblore$' 2>/dev/null | head -n 1)
+    window=$(find_window 30 --onlyvisible --class '^jumblore$')
     shown=
     pid=
     if [ -n "$window" ]; then

@@ -4,6 +4,7 @@
 // runs this suite once for each screen and scale factor (offscreen screens of those
 // sizes); under a window manager the likely frame is what must fit.
 
+#include "drawn_pixels.h"
 #include "form/form_design.h"
 #include "form/main_form.h"
 #include "frame_position.h"
@@ -188,6 +189,8 @@ private slots:
         }
         for (QWidget* control : ClientControls(&form))
             QCOMPARE(TextCut(control), QString());
+        // And no caption closer than 3 screen pixels to its frame.
+        QCOMPARE(CaptionsNearerThan(&form, 3), QString());
     }
 };
 

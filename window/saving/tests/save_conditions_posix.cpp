@@ -76,7 +76,11 @@ QByteArray WithPlatformLineEnds(QByteArray text) {
 }
 
 QStringList FaultEnvironment(const char* fault, const QString& folder) {
-    return {QStringLiteral("LD_PRELOAD=" JUMBLORE_FAULT_LIBRARY),
+    // The loader parts LD_PRELOAD at blanks, which a build folder's path may hold; a
+    // bare file name is looked up in LD_LIBRARY_PATH, which is parted at colons only.
+    const QFileInfo library(QStringLiteral(JUMBLORE_FAULT_LIBRARY));
+    return {QStringLiteral("LD_PRELOAD=%1").arg(library.fileName()),
+            QStringLiteral("LD_LIBRARY_PATH=%1").arg(library.absolutePath()),
             QStringLiteral("JUMBLORE_FAULT=%1").arg(fault),
             QStringLiteral("JUMBLORE_FAULT_FOLDER=%1").arg(QFileInfo(folder).canonicalFilePath())};
 }

@@ -42,10 +42,12 @@ struct SaveFolder {
     }
     // The child's environment: English whatever the shell's languages, the library
     // watching the folder, and `more`.
+    static QFileInfo FaultLibrary() { return QFileInfo(QStringLiteral(JUMBLORE_FAULT_LIBRARY)); }
     QStringList Environment(const QStringList& more = {}) const {
-        return QStringList{QStringLiteral("LC_ALL=C.UTF-8"),
-                           QStringLiteral("LANGUAGE="),
-                           QStringLiteral("LD_PRELOAD=" JUMBLORE_FAULT_LIBRARY),
+        return QStringList{QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("LANGUAGE="),
+                           // By its file name: the loader parts LD_PRELOAD at blanks.
+                           QStringLiteral("LD_PRELOAD=%1").arg(FaultLibrary().fileName()),
+                           QStringLiteral("LD_LIBRARY_PATH=%1").arg(FaultLibrary().absolutePath()),
                            QStringLiteral("JUMBLORE_FAULT_FOLDER=%1")
                                .arg(QFileInfo(folder.path()).canonicalFilePath()),
                            QStringLiteral("JUMBLORE_FAULT_LOG=%1").arg(log),

@@ -8,6 +8,7 @@
 set -uo pipefail
 program=$1
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/../../../test_support/x_windows.sh"
 x_display=${DISPLAY:?run under on_display.sh x11}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -64,7 +65,7 @@ collect() {
         if [ -n "$shown" ]; then
             # Until the window is there or the program has ended (at most 60 s under load).
             while [ ! -s "$out/status" ]; do
-                for window in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+                for window in $(x_search --onlyvisible --pid "$app"); do
                     title=$(xdotool getwindowname "$window" 2>/dev/null) && [ -n "$title" ] && break
                 done
                 [ -n "$title" ] && break

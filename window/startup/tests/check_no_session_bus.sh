@@ -11,6 +11,7 @@
 set -uo pipefail
 program=$1
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/../../../test_support/x_windows.sh"
 command -v setsid >/dev/null || { echo "setsid is not installed"; exit 77; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/jumblore session bus.XXXXXX")
 app=
@@ -49,7 +50,7 @@ start() {
         "$marker" setsid "$@" >"$work/out" 2>&1 &
     app=$!
     sessions+=("$app")
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Jumblore Generator$' 2>/dev/null | head -n 1)
+    window=$(find_window 30 --onlyvisible --name '^Jumblore Generator$')
     [ -n "$window" ] || { echo "FAIL: $label: the window did not appear"; cat "$work/out"; return 1; }
 }
 

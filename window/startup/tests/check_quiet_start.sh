@@ -10,15 +10,18 @@ for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
 source "$support/xvfb.sh"
+source "$support/x_windows.sh"
 start_xvfb 1280x800x24 || exit 1
 trap stop_xvfb EXIT
 out=$(mktemp)
-trap 'stop_xvfb; rm -f "$out"' EXIT
+# A home of the test's own: whatever the program would write there is not the user's.
+home=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$out" "$home"' EXIT
 
-env -i PATH="$PATH" HOME="${HOME:-/root}" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
+env -i PATH="$PATH" HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
     timeout 30 "$program" >"$out" 2>&1 &
 app=$!
-window=$(timeout 20 xdotool search --sync --name '^Jumblore Generator$' | head -n 1)
+window=$(find_window 20 --name '^Jumblore Generator$')
 if [ -z "$window" ]; then
     echo "FAIL: the window did not appear"
     cat "$out"

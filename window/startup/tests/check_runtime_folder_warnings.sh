@@ -7,6 +7,7 @@
 set -uo pipefail
 program=$1
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/../../../test_support/x_windows.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/jumblore runtime.XXXXXX")
 app=
 trap '[ -n "$app" ] && kill -9 "$app" 2>/dev/null; rm -rf "$work"' EXIT
@@ -22,7 +23,7 @@ run() {
     env -i PATH="$PATH" HOME="$work/home" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
         LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled: "$@" "$program" >"$work/out" 2>&1 &
     app=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Jumblore Generator$' 2>/dev/null | head -n 1)
+    window=$(find_window 30 --onlyvisible --name '^Jumblore Generator$')
     if [ -z "$window" ]; then
         echo "FAIL: $label: the window did not appear"
         cat "$work/out"
