@@ -4,8 +4,8 @@
 // and its frame fits the screen's available area.
 
 #include "dialogs/open_file_dialog.h"
-#include "saving/save_text.h"
 #include "form/main_form.h"
+#include "saving/save_text.h"
 #include "widgets/simple_text_status_bar.h"
 #include "window_test_support.h"
 
@@ -37,7 +37,7 @@ private slots:
 
         TJumbloreGenerator form;
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, WindowReadyTimeout));
         const QRect available = form.screen()->availableGeometry();
         QVERIFY2(form.frameGeometry().width() <= available.width() &&
                      form.frameGeometry().height() <= available.height(),

@@ -64,7 +64,7 @@ private slots:
         const auto shown = FormWithFont(points, family, bold);
         TJumbloreGenerator& form = **shown;
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, WindowReadyTimeout));
         // The sizes are those of the fonts they were measured in, installed and used.
         QCOMPARE(QFontInfo(QApplication::font()).family(),
                  family.isEmpty() ? DefaultFontFamily() : family);
@@ -119,7 +119,7 @@ private slots:
         const auto shown = FormWithFont(points, family, bold);
         TJumbloreGenerator& form = **shown;
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, WindowReadyTimeout));
         QCOMPARE(form.findChild<QWidget*>("btnGenerate")->pos(), generate);
         QCOMPARE(form.findChild<QWidget*>("SeedValue")->pos(), seed);
         QCOMPARE(form.findChild<QWidget*>("RadioGroup1")->pos(), group);

@@ -251,7 +251,7 @@ private slots:
         TJumbloreGenerator fixed;
         fixed.setFixedSize(fixed.size());
         fixed.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fixed));
+        QVERIFY(QTest::qWaitForWindowExposed(&fixed, WindowReadyTimeout));
         QTRY_VERIFY(grip(fixed) == nullptr || !grip(fixed)->isVisible());
     }
 

@@ -1,5 +1,7 @@
 #include "form_fixture.h"
 
+#include "window_test_support.h"
+
 #include <QFile>
 #include <QTest>
 
@@ -9,7 +11,7 @@ void FormFixture::init() {
     form_ = std::make_unique<TJumbloreGenerator>();
     form_->show();
     form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get(), WindowReadyTimeout));
 }
 
 void FormFixture::cleanup() {

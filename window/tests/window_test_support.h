@@ -15,6 +15,11 @@
 // failures.
 int RunSuite(int argc, char** argv);
 
+// How long a test waits for a window to be shown or activated. A window manager on a
+// machine busy with builds and other display servers can take seconds to answer a new
+// window; waiting longer costs nothing where it answers at once.
+inline constexpr int WindowReadyTimeout = 30000;
+
 // Starts as the program does, with its application, the language the environment
 // names (English in the tests' C locale, unless a suite picks another) and the
 // toolkit's settings kept in the process, then returns what `run` returns.

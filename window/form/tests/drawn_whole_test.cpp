@@ -82,7 +82,7 @@ private slots:
         const auto shown = FormWithFont(points, family, bold);
         TJumbloreGenerator& form = **shown;
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, WindowReadyTimeout));
         QCOMPARE(CaptionsNearerThan(&form, 3), QString());
     }
 };

@@ -75,7 +75,7 @@ private slots:
         QApplication::setFont(font);
         form_ = std::make_unique<TJumbloreGenerator>();
         form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get(), WindowReadyTimeout));
     }
     void cleanupTestCase() {
         form_.reset();

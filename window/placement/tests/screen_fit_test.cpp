@@ -145,7 +145,7 @@ private slots:
         const auto shown = FormWithFont(points, family, bold);
         TJumbloreGenerator& form = **shown;
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowExposed(&form, WindowReadyTimeout));
 
         const QScreen* screen = form.screen();
         const QRect available = screen->availableGeometry();

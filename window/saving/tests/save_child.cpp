@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
             TJumbloreGenerator form;
             form.show();
             form.activateWindow();
-            if (!QTest::qWaitForWindowActive(&form))
+            if (!QTest::qWaitForWindowActive(&form, WindowReadyTimeout))
                 return 4;
             SaveFileDialog::ReplaceChooser([path](QWidget*, const QString&) { return path; });
             const ModalAnswer answering([](QWidget* modal) {

@@ -21,7 +21,7 @@ private slots:
         layout->addWidget(other_);
         window_->show();
         window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window_.get(), WindowReadyTimeout));
         box_->setFocus();
         QTRY_VERIFY(box_->hasFocus());
     }
