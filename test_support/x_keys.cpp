@@ -15,3 +15,14 @@ void SendXKeys(const QStringList& arguments) {
         xdotool.exitCode() != 0)
         qFatal("xdotool %s failed", qPrintable(command.join(QLatin1Char(' '))));
 }
+
+bool XInputFocusIs(WId window) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    if (!xdotool.waitForFinished(30000) || xdotool.exitStatus() != QProcess::NormalExit ||
+        xdotool.exitCode() != 0)
+        return false;
+    bool number = false;
+    const qulonglong focused = xdotool.readAllStandardOutput().trimmed().toULongLong(&number);
+    return number && focused == window;
+}

@@ -44,7 +44,16 @@ class X11KeysTest : public FormFixture {
         spin->setFocus();
         if (!QTest::qWaitFor([spin] { return spin->hasFocus(); }))
             qFatal("the spin box did not take the focus");
+        WaitForTheServersFocus();
         return spin;
+    }
+
+    // Keys go where the X server's focus is, which a window manager on a busy machine
+    // may move to the new window only after the toolkit calls it active.
+    void WaitForTheServersFocus() {
+        const WId window = form_->winId();
+        if (!QTest::qWaitFor([window] { return XInputFocusIs(window); }, WindowReadyTimeout))
+            qFatal("the X server did not give the window the focus");
     }
 
 private slots:
@@ -209,6 +218,8 @@ private slots:
         requests_.clear();
         pressed->setFocus();
         QTRY_VERIFY(pressed->hasFocus());
+        if (keys == Keys::X)
+            WaitForTheServersFocus();
         QSignalSpy clicks(pressed, &QPushButton::clicked);
         RepeatCounter counter(pressed);
         if (keys == Keys::X) {
