@@ -18,16 +18,20 @@ namespace {
 // How the keys reach the window.
 enum class Keys { QTest, X };
 
-// Counts the key presses that `watched` gets as the key repeats.
+// Counts the key presses that `watched` gets as the key repeats, and sees the key's
+// release that ends them.
 class RepeatCounter : public QObject {
 public:
     explicit RepeatCounter(QObject* watched) { watched->installEventFilter(this); }
     int repeats = 0;
+    bool released = false;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat())
             ++repeats;
+        if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            released = true;
         return false;
     }
 };
@@ -218,14 +222,8 @@ private slots:
         requests_.clear();
         pressed->setFocus();
         QTRY_VERIFY(pressed->hasFocus());
-        if (keys == Keys::X) {
-            // On a loaded machine the first press of a held Return through the X server
-            // now and then clicks nothing (2 runs in 10), with the server's focus on the
-            // window and every repeat reaching the button; the cause is not found yet, and
-            // a test that fails by chance stops everyone's runs.
-            QSKIP("Return held down through the X server: left out until the cause of its "
-                  "missing click on a busy machine is found");
-        }
+        if (keys == Keys::X)
+            WaitForTheServersFocus();
         QSignalSpy clicks(pressed, &QPushButton::clicked);
         RepeatCounter counter(pressed);
         if (keys == Keys::X) {
@@ -233,6 +231,11 @@ private slots:
             // The server repeats a key held down after a pause, then many times a second.
             const bool repeated = QTest::qWaitFor([&counter] { return counter.repeats >= 5; });
             SendXKeys({QStringLiteral("keyup"), QStringLiteral("Return")});
+            // Qt's xcb plugin drops a key event for a window that is gone, and a release
+            // dropped after the key repeated leaves it calling the next press of the key a
+            // repeat: the next row's first press, which would then click nothing. So the
+            // row ends with the release in the window, as a person's would be.
+            QTRY_VERIFY_WITH_TIMEOUT(counter.released, WindowReadyTimeout);
             QVERIFY2(repeated, "the X server did not repeat Return");
         } else {
             QTest::keyPress(pressed, Qt::Key_Return);
