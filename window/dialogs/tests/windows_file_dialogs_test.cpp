@@ -171,8 +171,11 @@ class WindowsFileDialogsTest : public FormFixture {
 
     // Opens the dialog that `open` opens, reads it once its view shows `names` many,
     // then either types `typed` into its name field and clicks its default button, or
-    // (typed empty) clicks Cancel: the user's ways out, posted as clicks are.
-    Shown Answer(const std::function<void()>& open, int names, const QString& typed = QString()) {
+    // (typed empty) clicks Cancel: the user's ways out, posted as clicks are. Before
+    // that it picks the file type at `fileType`, when one is given, as the user picks
+    // one from the list.
+    Shown Answer(const std::function<void()>& open, int names, const QString& typed = QString(),
+                 int fileType = -1) {
         Shown shown;
         bool found = false;
         {
@@ -189,6 +192,12 @@ class WindowsFileDialogsTest : public FormFixture {
                 if (typed.isEmpty()) {
                     PostMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
                     return;
+                }
+                if (fileType >= 0) {
+                    HWND types = GetDlgItem(dialog, FileTypeList);
+                    SendMessageW(types, CB_SETCURSEL, static_cast<WPARAM>(fileType), 0);
+                    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(FileTypeList, CBN_SELCHANGE),
+                                 reinterpret_cast<LPARAM>(types));
                 }
                 const std::wstring text = typed.toStdWString();
                 SetWindowTextW(GetDlgItem(dialog, FileNameField), text.c_str());
@@ -285,9 +294,11 @@ private slots:
         QFile saved(folder_.filePath(QStringLiteral("notes.txt")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("some text"));
+        // With every file shown, the suffix is still added.
+        Answer([this] { SaveTextAs(); }, 5, QStringLiteral("plain"), 1);
         // The suffix added, and nothing else written; names differ only in case here.
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files, QDir::Name),
-                 (QStringList{"NOTES", "cat.txt", "list.md", "notes.txt"}));
+                 (QStringList{"NOTES", "cat.txt", "list.md", "notes.txt", "plain.txt"}));
     }
 
     // Every dialog above came and went: the user's settings are as they were.
