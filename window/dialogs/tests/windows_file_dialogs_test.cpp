@@ -74,10 +74,10 @@ HWND FindDialog(const QString& title) {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM context) -> BOOL {
-            auto* search = reinterpret_cast<Search*>(context);
+            auto* wanted = reinterpret_cast<Search*>(context);
             if (ClassOf(window) == QLatin1String("#32770") && IsWindowVisible(window) &&
-                TextOf(window) == search->title) {
-                search->found = window;
+                TextOf(window) == wanted->title) {
+                wanted->found = window;
                 return FALSE;
             }
             return TRUE;
@@ -181,9 +181,9 @@ class WindowsFileDialogsTest : public FormFixture {
         {
             const ModalAnswer answering([&](QWidget* modal) {
                 HWND dialog = nullptr;
-                QTest::qWaitFor([&] { return (dialog = FindDialog(modal->windowTitle())); },
-                                WindowReadyTimeout);
-                found = dialog != nullptr;
+                found = QTest::qWaitFor(
+                    [&] { return (dialog = FindDialog(modal->windowTitle())) != nullptr; },
+                    WindowReadyTimeout);
                 if (!found) {
                     modal->close();
                     return;
