@@ -1,20 +1,25 @@
 #include "saving/save_text.h"
 
 #include "dialogs/dialog_seam.h"
+#include "dialogs/toolkit_settings_guard.h"
 #include "saving/file_replacement.h"
 #include "saving/text_file_bytes.h"
-#include "dialogs/toolkit_settings_guard.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
 
 QString ShowSaveDialog(QWidget* parent, const QString& suggestedPath) {
     const ToolkitSettingsGuard keepNothing;
-    QFileDialog dialog(parent, QCoreApplication::translate("SaveText", "Save Text As"));
+    // The folder is given as the dialog is made: Windows' own dialog takes only the name
+    // from the selected file, and would start wherever it was last, or in the working
+    // folder.
+    QFileDialog dialog(parent, QCoreApplication::translate("SaveText", "Save Text As"),
+                       QFileInfo(suggestedPath).absolutePath());
     keepNothing.PutBack();
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
