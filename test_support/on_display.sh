@@ -35,19 +35,25 @@ x11 | openbox)
     if [ "$server" = openbox ]; then
         source "$support/window_manager.sh"
         manager_log=$(mktemp)
-        openbox >"$manager_log" 2>&1 &
+        # openbox claims the screen before it has read its theme and settings, and a
+        # window mapped in between is managed but never given the focus, however often
+        # it asks; on a busy machine with no font cache that lasts long enough for a
+        # suite's first window. Its --startup command runs once it has started.
+        started=$(mktemp -u)
+        openbox --startup "touch $(printf %q "$started")" >"$manager_log" 2>&1 &
         manager=$!
-        if ! wait_for_manager "$manager" openbox; then
+        if ! wait_for_manager "$manager" openbox || ! wait_for_file "$manager" "$started"; then
             if kill -0 "$manager" 2>/dev/null; then
-                echo "on_display.sh: openbox did not manage the screen within 30 s"
+                echo "on_display.sh: openbox did not manage the screen and start within 30 s"
             else
                 wait "$manager"
                 echo "on_display.sh: openbox ended with status $? before it managed the screen"
             fi
             cat "$manager_log"
-            rm -f "$manager_log"
+            rm -f "$manager_log" "$started"
             exit 1
         fi
+        rm -f "$started"
     fi
     "$@"
     status=$?

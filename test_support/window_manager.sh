@@ -21,3 +21,15 @@ wait_for_manager() {
     done
     return 1
 }
+
+# wait_for_file PID FILE: waits until FILE exists, which the window manager PID makes
+# once it has started. Fails after 30 s, or at once when the manager ends.
+wait_for_file() {
+    local pid=$1 file=$2
+    for _ in $(seq 300); do
+        [ -e "$file" ] && return 0
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
