@@ -3,7 +3,7 @@
 // suggests and the suffix it adds, the file types and the files it offers, read from
 // the dialog's own controls and its shell view; and that none of them writes a setting.
 
-#include "form_fixture.h"
+#include "dialog_folders_fixture.h"
 #include "modal_answer.h"
 #include "platform/user_settings.h"
 #include "saving/save_text.h"
@@ -166,7 +166,7 @@ Shown Read(HWND dialog, int expected) {
 
 } // namespace
 
-class WindowsFileDialogsTest : public FormFixture {
+class WindowsFileDialogsTest : public DialogFoldersFixture {
     Q_OBJECT
 
     // Opens the dialog that `open` opens, reads it once its view shows `names` many,
@@ -217,26 +217,6 @@ class WindowsFileDialogsTest : public FormFixture {
 
 private slots:
     void initTestCase() { settingsBefore_ = UserSettings(); }
-    void init() {
-        FormFixture::init();
-        WriteSample("NOTES", "names without a dot are files too");
-        WriteSample("list.md", "- a list");
-        QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("sub folder")));
-        // The program's working folder, where the dialog starts when told no folder.
-        start_ = folder_.filePath(QStringLiteral("started from here"));
-        QVERIFY(QDir().mkpath(start_));
-        QFile(start_ + QStringLiteral("/here.txt")).open(QIODevice::WriteOnly);
-        QFile(start_ + QStringLiteral("/README")).open(QIODevice::WriteOnly);
-        QFile(start_ + QStringLiteral("/todo.txt")).open(QIODevice::WriteOnly);
-        previous_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(start_));
-        OpenFileDialog::RestoreChooser();
-        SaveFileDialog::RestoreChooser();
-    }
-    void cleanup() {
-        QDir::setCurrent(previous_);
-        FormFixture::cleanup();
-    }
 
     // Before any sample: the folder the program was started from, nothing filled in,
     // every file offered, those without a dot too.
@@ -306,8 +286,6 @@ private slots:
 
 private:
     QVariantMap settingsBefore_;
-    QString start_;
-    QString previous_;
 };
 
 int RunSuite(int argc, char** argv) {

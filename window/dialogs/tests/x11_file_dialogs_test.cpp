@@ -3,7 +3,7 @@
 // the suffix it adds, the filters and the files it offers, read from the dialog itself;
 // and that none of them writes a setting into the user's home.
 
-#include "form_fixture.h"
+#include "dialog_folders_fixture.h"
 #include "modal_answer.h"
 #include "saving/save_text.h"
 #include "window_test_support.h"
@@ -65,7 +65,7 @@ QStringList Contents(const QString& root) {
 
 } // namespace
 
-class X11FileDialogsTest : public FormFixture {
+class X11FileDialogsTest : public DialogFoldersFixture {
     Q_OBJECT
 
     // Opens the dialog that `open` opens, reads it once its list shows `names` many, then
@@ -109,25 +109,6 @@ private slots:
     void initTestCase() {
         home_ = QDir::homePath();
         homeBefore_ = Contents(home_);
-    }
-    void init() {
-        FormFixture::init();
-        WriteSample("NOTES", "names without a dot are files too");
-        WriteSample("list.md", "- a list");
-        QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("sub folder")));
-        // The program's working folder, where Qt's dialog starts when told no folder.
-        start_ = folder_.filePath(QStringLiteral("started from here"));
-        QVERIFY(QDir().mkpath(start_));
-        QFile(start_ + QStringLiteral("/here.txt")).open(QIODevice::WriteOnly);
-        QFile(start_ + QStringLiteral("/README")).open(QIODevice::WriteOnly);
-        QFile(start_ + QStringLiteral("/todo.txt")).open(QIODevice::WriteOnly);
-        previous_ = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(start_));
-        OpenFileDialog::RestoreChooser();
-    }
-    void cleanup() {
-        QDir::setCurrent(previous_);
-        FormFixture::cleanup();
     }
 
     // Before any sample: the folder the program was started from, nothing filled in,
@@ -190,8 +171,6 @@ private slots:
 private:
     QString home_;
     QStringList homeBefore_;
-    QString start_;
-    QString previous_;
 };
 
 int RunSuite(int argc, char** argv) {
